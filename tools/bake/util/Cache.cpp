@@ -37,8 +37,14 @@ std::string Hash::Hex() const {
 
 Cache::Cache(fs::path folder, std::string version) : _folder(std::move(folder)), _version(std::move(version)) {}
 
+std::mutex& Cache::LockOf(const fs::path& result) const {
+    const std::lock_guard guard(_locksLock);
+    return _locks[result];
+}
+
 std::string Cache::Get(Hash inputs, const std::function<std::string()>& make) const {
     const fs::path file = _folder / inputs.Add(_version).Hex();
+    const std::lock_guard guard(LockOf(file));
     if (Touch(file)) return ReadFile(file);
     std::string result = make();
     WriteFile(file, result);
@@ -58,7 +64,8 @@ bool Cache::Update(const fs::path& file, Hash inputs, const std::function<std::s
 void Cache::Prune() const {
     const auto oldest = fs::file_time_type::clock::now() - kShelfLife;
     for (const fs::path& file : FilesUnder(_folder)) {
-        if (fs::last_write_time(file) < oldest) fs::remove(file);
+        std::error_code gone;  // Another baker may be at work in the same folder.
+        if (fs::last_write_time(file, gone) < oldest && !gone) fs::remove(file, gone);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,13 @@ public:
     void Prune() const;
 
 private:
+    std::mutex& LockOf(const std::filesystem::path& result) const;
+
     std::filesystem::path _folder;
     std::string _version;
+    // One lock a result, so that a thread waits for what another is making instead of making it too.
+    mutable std::map<std::filesystem::path, std::mutex> _locks;
+    mutable std::mutex _locksLock;
 };
 
 }  // namespace hayloft
