@@ -1,0 +1,16 @@
+#include "app/GameTypes.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/World.h"
+
+// Declares a folder's function, which its Types.cpp defines, and calls it: a new folder is one line here.
+#define REGISTER(Folder)                          \
+    void Register##Folder##Types(TypeRegistry&); \
+    Register##Folder##Types(World::Get<TypeRegistry>())
+
+namespace hayloft {
+
+void RegisterGameTypes() {
+}
+
+}  // namespace hayloft

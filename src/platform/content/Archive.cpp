@@ -1,0 +1,81 @@
+#include "platform/content/Archive.h"
+
+#include <fmt/core.h>
+#include <physfs.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/reflect/DataNode.h"
+
+namespace hayloft {
+namespace {
+
+int openCount = 0;
+int lastMount = 0;
+
+void Release() {
+    if (--openCount == 0) PHYSFS_deinit();
+}
+
+}  // namespace
+
+std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
+    // PhysFS mounts a file only once, so all who open it share that mount.
+    static std::map<std::string, std::weak_ptr<Archive>> opened;
+    const std::string source = std::filesystem::absolute(file).lexically_normal().string();
+    std::shared_ptr<Archive> archive = opened[source].lock();
+    if (!archive) opened[source] = archive = std::shared_ptr<Archive>(new Archive(source, std::nullopt));
+    return archive;
+}
+
+std::shared_ptr<Archive> Archive::OpenInner(std::string_view path) const {
+    std::optional<std::string> bytes = Read(path);
+    if (!bytes) throw DataError(fmt::format("{} has no {}", _source, path));
+    return std::shared_ptr<Archive>(new Archive(fmt::format("{}!{}!{}", _source, lastMount, path), std::move(bytes)));
+}
+
+Archive::Archive(std::string source, std::optional<std::string> bytes)
+    : _source(std::move(source)), _bytes(std::move(bytes)), _mountPoint(fmt::format("/{}/", ++lastMount)) {
+    if (openCount++ == 0) PHYSFS_init(nullptr);
+    const bool isMounted =
+        _bytes ? PHYSFS_mountMemory(_bytes->data(), _bytes->size(), nullptr, _source.c_str(), _mountPoint.c_str(), 1)
+               : PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1);
+    if (isMounted) return;
+    const std::string reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    Release();
+    throw DataError(fmt::format("cannot open {}: {}", _source, reason));
+}
+
+Archive::~Archive() {
+    PHYSFS_unmount(_source.c_str());
+    Release();
+}
+
+bool Archive::Has(std::string_view path) const {
+    PHYSFS_Stat stat;
+    return PHYSFS_stat((_mountPoint + std::string(path)).c_str(), &stat) && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+std::optional<std::string> Archive::Read(std::string_view path) const {
+    // No file of ours comes near this; a damaged directory entry may claim any size.
+    constexpr PHYSFS_sint64 kLargestFile = 64 << 20;
+    if (!Has(path)) return std::nullopt;
+    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
+        PHYSFS_openRead((_mountPoint + std::string(path)).c_str()), &PHYSFS_close);
+    const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
+    if (size < 0 || size > kLargestFile) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> Archive::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    char** listed = PHYSFS_enumerateFiles((_mountPoint + std::string(folder)).c_str());
+    for (char** name = listed; name && *name; ++name) names.emplace_back(*name);
+    PHYSFS_freeList(static_cast<void*>(listed));
+    return names;
+}
+
+}  // namespace hayloft

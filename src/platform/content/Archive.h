@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hayloft {
+
+// A zip file or a folder, open for reading. No path leads out of it.
+class Archive {
+public:
+    // Both throw a DataError when there is nothing to open or it is damaged.
+    static std::shared_ptr<Archive> Open(const std::filesystem::path& file);
+    // A zip file that lies inside this one.
+    std::shared_ptr<Archive> OpenInner(std::string_view path) const;
+
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+    ~Archive();
+
+    bool Has(std::string_view path) const;
+    std::optional<std::string> Read(std::string_view path) const;
+    // The names in a folder; "" is the top.
+    std::vector<std::string> List(std::string_view folder) const;
+
+private:
+    Archive(std::string source, std::optional<std::string> bytes);
+
+    std::string _source;
+    std::optional<std::string> _bytes;
+    std::string _mountPoint;
+};
+
+}  // namespace hayloft

@@ -1,0 +1,42 @@
+#include "platform/content/Bundle.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/content/Archive.h"
+#include "platform/reflect/DataNode.h"
+
+namespace hayloft {
+
+void Bundle::Add(std::shared_ptr<Archive> archive) {
+    _archives.insert(_archives.begin(), std::move(archive));
+}
+
+bool Bundle::Has(std::string_view path) const {
+    return std::ranges::any_of(_archives, [&](const auto& archive) { return archive->Has(path); });
+}
+
+std::optional<std::string> Bundle::Read(std::string_view path) const {
+    for (const auto& archive : _archives) {
+        if (std::optional<std::string> bytes = archive->Read(path)) return bytes;
+    }
+    return std::nullopt;
+}
+
+std::string Bundle::Require(std::string_view path) const {
+    std::optional<std::string> bytes = Read(path);
+    if (!bytes) throw DataError(fmt::format("cannot read \"{}\"", path));
+    return std::move(*bytes);
+}
+
+std::vector<std::string> Bundle::List(std::string_view folder) const {
+    std::set<std::string> names;
+    for (const auto& archive : _archives) {
+        for (std::string& name : archive->List(folder)) names.insert(std::move(name));
+    }
+    return {names.begin(), names.end()};
+}
+
+}  // namespace hayloft

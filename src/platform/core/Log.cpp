@@ -1,0 +1,50 @@
+#include "platform/core/Log.h"
+
+#include <spdlog/cfg/env.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+#include <utility>
+
+namespace hayloft {
+namespace {
+
+std::mutex recordersLock;
+std::vector<LogRecorder*> recorders;
+
+spdlog::logger& Logger() {
+    static const std::shared_ptr<spdlog::logger> logger = [] {
+        auto made = spdlog::stderr_logger_mt("hayloft");
+        made->set_pattern("hayloft: %l: %v");
+        spdlog::cfg::load_env_levels();  // SPDLOG_LEVEL=debug shows the debug lines.
+        return made;
+    }();
+    return *logger;
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view line) {
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
+    Logger().log(kLevels[static_cast<int>(level)], line);
+    const std::scoped_lock lock(recordersLock);
+    for (LogRecorder* recorder : recorders) recorder->_lines[static_cast<int>(level)].emplace_back(line);
+}
+
+LogRecorder::LogRecorder() {
+    const std::scoped_lock lock(recordersLock);
+    recorders.push_back(this);
+}
+
+LogRecorder::~LogRecorder() {
+    const std::scoped_lock lock(recordersLock);
+    std::erase(recorders, this);
+}
+
+std::vector<std::string> LogRecorder::Take(Log::Level level) {
+    const std::scoped_lock lock(recordersLock);
+    return std::exchange(_lines[static_cast<int>(level)], {});
+}
+
+}  // namespace hayloft

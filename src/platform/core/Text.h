@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hayloft {
+
+// Always gives at least one piece; the pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string_view Trim(std::string_view text);
+
+// Changes ASCII letters only.
+std::string ToLower(std::string_view text);
+
+// Percent-encodes everything but letters, digits and "-._~".
+std::string EscapeUrl(std::string_view text);
+
+}  // namespace hayloft

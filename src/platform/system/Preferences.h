@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/scene/World.h"
+
+namespace hayloft {
+
+// Whole numbers by key, kept between runs in one file.
+class Preferences : public Service {
+public:
+    // Keeps nothing beyond this run.
+    Preferences() = default;
+    // A damaged file in the folder is set aside, and the defaults apply.
+    explicit Preferences(const std::filesystem::path& folder);
+
+    static bool HasKey(const std::string& key) { return World::Get<Preferences>()._values.contains(key); }
+    static int GetInt(const std::string& key, int fallback);
+    static void SetInt(const std::string& key, int value) { World::Get<Preferences>()._values[key] = value; }
+    // Whatever happens meanwhile, the file afterwards holds all the old values or all the new ones.
+    static void Save();
+
+private:
+    void SetAside(const std::string& reason);
+    void Write() const;
+
+    std::filesystem::path _file;
+    std::map<std::string, int> _values;
+    bool _hasWarned = false;
+};
+
+}  // namespace hayloft
