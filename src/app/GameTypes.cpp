@@ -4,13 +4,12 @@
 #include "platform/scene/World.h"
 
 // Declares a folder's function, which its Types.cpp defines, and calls it: a new folder is one line here.
-#define REGISTER(Folder)                          \
+#define REGISTER(Folder)                         \
     void Register##Folder##Types(TypeRegistry&); \
     Register##Folder##Types(World::Get<TypeRegistry>())
 
 namespace hayloft {
 
-void RegisterGameTypes() {
-}
+void RegisterGameTypes() {}
 
 }  // namespace hayloft

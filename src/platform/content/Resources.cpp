@@ -24,7 +24,8 @@ std::shared_ptr<Archive> OpenLocation(std::string_view location, const fs::path&
         const fs::path inside = file.lexically_relative(folder);
         if (!inside.empty() && *inside.begin() != "..") return Archive::Open(file);
     }
-    if (const size_t split = location.find(kAssets); location.starts_with(kPackage) && split != std::string_view::npos) {
+    if (const size_t split = location.find(kAssets);
+        location.starts_with(kPackage) && split != std::string_view::npos) {
         const std::string_view package = location.substr(kPackage.size(), split - kPackage.size());
         return Archive::Open(package)->OpenInner(location.substr(split + 1));
     }

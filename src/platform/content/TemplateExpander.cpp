@@ -70,7 +70,8 @@ void TemplateExpander::ApplyBases(ObjectPlan& plan, const DataNode& node) {
 void TemplateExpander::ApplyBase(ObjectPlan& plan, const std::string& name, const DataNode& arguments,
                                  std::set<std::string>& used) {
     if (std::ranges::count(_chain, name) > 0) {
-        throw DataError(fmt::format("templates are based on each other in a loop: {} > {}", fmt::join(_chain, " > "), name));
+        throw DataError(
+            fmt::format("templates are based on each other in a loop: {} > {}", fmt::join(_chain, " > "), name));
     }
     const DataNode body = FillInParams(name, File(name), arguments, used);
     _chain.push_back(name);
@@ -112,7 +113,8 @@ void TemplateExpander::ApplyChildren(ObjectPlan& plan, const DataNode& children)
     for (const auto& [name, node] : children.Members()) {
         auto child = std::ranges::find(plan.children, name, &ObjectPlan::name);
         if (child == plan.children.end()) {
-            child = plan.children.insert(child, {.name = std::string(name), .path = fmt::format("{}/{}", plan.path, name)});
+            child =
+                plan.children.insert(child, {.name = std::string(name), .path = fmt::format("{}/{}", plan.path, name)});
         }
         if (node.IsNull()) {
             plan.children.erase(child);

@@ -23,8 +23,9 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class Function>
-        requires(!std::is_same_v<Function, Callback> && std::is_invocable_r_v<Result, Function&, Args...>)
-    Callback(Function function) : _target(std::make_shared<Target>(std::move(function))) {}
+    requires(!std::is_same_v<Function, Callback> && std::is_invocable_r_v<Result, Function&, Args...>)
+        Callback(Function function)
+        : _target(std::make_shared<Target>(std::move(function))) {}
 
     template <class Owner, class Function>
     Callback(Owner* owner, Function function)

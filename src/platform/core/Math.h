@@ -99,7 +99,9 @@ struct Affine {
     Affine Inverse() const;
     // The upright rectangle around the mapped one.
     Rect Bounds(const Rect& rect) const;
-    Affine operator*(const Affine& inner) const { return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};
+    }
     bool operator==(const Affine&) const = default;
 };
 

@@ -8,11 +8,11 @@
 // Declares an enumeration whose members can be written by name in a template:
 //     NAMED_ENUM(DOOR_STATE, shut = 0, ajar = 10, open);
 // Values are plain decimal numbers. Inside a class, use NAMED_MEMBER_ENUM.
-#define NAMED_ENUM(Name, ...)                         \
-    enum class Name;                                  \
-    constexpr std::string_view EnumListing(Name) {    \
-        return #__VA_ARGS__;                          \
-    }                                                 \
+#define NAMED_ENUM(Name, ...)                      \
+    enum class Name;                               \
+    constexpr std::string_view EnumListing(Name) { \
+        return #__VA_ARGS__;                       \
+    }                                              \
     enum class Name { __VA_ARGS__ }
 
 #define NAMED_MEMBER_ENUM(Name, ...)                      \

@@ -35,8 +35,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target) {
+    requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
         if (!target) return;
         if constexpr (std::is_base_of_v<Tracked, U>) {
             _life = target->Life();
@@ -45,8 +44,7 @@ public:
         }
     }
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     operator T*() const { return Get(); }

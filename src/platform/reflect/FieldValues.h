@@ -15,7 +15,9 @@
 namespace hayloft {
 
 template <class T>
-concept DescribedRecord = requires { &T::Describe; };
+concept DescribedRecord = requires {
+    &T::Describe;
+};
 
 template <class V>
 constexpr bool kIsLink = false;
@@ -38,7 +40,7 @@ void ReadValue(Curve& value, const DataNode& data, const ReadContext&);
 int ReadEnum(const EnumTable& table, const DataNode& data);
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadValue(Enum& value, const DataNode& data, const ReadContext&) {
     value = static_cast<Enum>(ReadEnum(EnumTable::Of<Enum>(), data));
 }

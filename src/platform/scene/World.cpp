@@ -44,7 +44,8 @@ World& World::Current() {
 void World::Step(float seconds) {
     using enum FramePhase;
     Get<Time>().Advance(seconds);
-    for (const FramePhase phase : {Input, FirstFrame, Physics, Frame, Tweens, Animation, Routines, Destruction, Audio}) {
+    for (const FramePhase phase :
+         {Input, FirstFrame, Physics, Frame, Tweens, Animation, Routines, Destruction, Audio}) {
         // By index: a step may bring a new service into being.
         for (size_t i = 0; i < _services.size(); ++i) Guarded([&] { _services[i]->Step(phase); });
     }

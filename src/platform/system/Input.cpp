@@ -7,7 +7,8 @@ namespace hayloft {
 void Input::CancelAll() {
     // A press that no frame has seen yet is dropped whole.
     _reports.clear();
-    for (const Touch& pointer : _pointers) _reports.push_back({pointer.fingerId, pointer.position, TouchPhase::Canceled});
+    for (const Touch& pointer : _pointers)
+        _reports.push_back({pointer.fingerId, pointer.position, TouchPhase::Canceled});
 }
 
 void Input::Step(FramePhase phase) {
