@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "bake/bundle/Cover.h"
 #include "bake/bundle/Packer.h"
 #include "bake/util/BakeError.h"
 #include "bake/util/Compression.h"
@@ -67,10 +68,14 @@ std::string PaintPage(int page, const Pictures& pictures, const Packing& packing
 nlohmann::json Describe(const CutSprite& sprite, const Packing::Place& place) {
     const Image& image = sprite.image;
     const glm::vec2 size = glm::vec2(image.size) / sprite.pixelsPerUnit;
-    return {{"page", place.page},
-            {"pixels", {place.corner.x + kGutter, place.corner.y + kGutter, image.size.x, image.size.y}},
-            {"bounds", {sprite.topLeft.x, sprite.topLeft.y - size.y, size.x, size.y}},
-            {"opaque", IsOpaque(image)}};
+    nlohmann::json entry = {
+        {"page", place.page},
+        {"pixels", {place.corner.x + kGutter, place.corner.y + kGutter, image.size.x, image.size.y}},
+        {"bounds", {sprite.topLeft.x, sprite.topLeft.y - size.y, size.x, size.y}}};
+    if (IsOpaque(image)) entry["opaque"] = true;
+    if (sprite.border != Border{}) entry["border"] = sprite.border;
+    if (const auto pieces = Cover(image); !pieces.empty()) entry["pieces"] = pieces;
+    return entry;
 }
 
 }  // namespace

@@ -79,10 +79,8 @@ BundlePlan PlanResources(const std::vector<fs::path>& folders, const fs::path& f
     std::vector<fs::path> searched;
     for (const fs::path& folder : folders) searched.insert(searched.end(), {folder / "resources", folder});
     BundlePlan plan{Sources(searched)};
-    for (const fs::path& folder : folders) {
-        plan.AddFolder(folder / "resources", "");
-        plan.AddDrawings(folder / "resources");
-    }
+    plan.AddFolder(folders[0] / "resources", "");
+    plan.AddDrawings(folders[0] / "resources");
     plan.AddFile("Fonts/Andika.ttf", font);
     return plan;
 }

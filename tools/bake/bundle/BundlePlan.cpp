@@ -1,12 +1,10 @@
 #include "bake/bundle/BundlePlan.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "bake/bundle/SpriteName.h"
 #include "bake/drawing/RigReader.h"
 #include "bake/drawing/TrackReader.h"
 #include "bake/util/Json.h"
+#include "platform/content/TemplateParams.h"
 
 namespace hayloft {
 
@@ -14,11 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether the last step of a field's name has the word in it, in either case.
-bool Says(const std::string& field, std::string_view word) {
-    const auto isSameLetter = [](unsigned char left, unsigned char right) { return std::tolower(left) == right; };
-    const std::string lastStep = field.substr(field.find_last_of("./") + 1);
-    return !std::ranges::search(lastStep, word, isSameLetter).empty();
+// A drawing can be a sprite or a puppet, and each costs texture, so the name of the field decides.
+bool IsSkeletonField(const std::string& field) {
+    return field.find("skeleton") != std::string::npos || field.find("Skeleton") != std::string::npos;
 }
 
 }  // namespace
@@ -41,8 +37,9 @@ void BundlePlan::AddDrawings(const fs::path& folder) {
 }
 
 void BundlePlan::AddFile(const std::string& path, const fs::path& source) {
-    if (_files.emplace(path, source).second && path.ends_with(".json"))
-        Scan(ReadJson(source), "", source.string() + ": ");
+    _files.emplace(path, source);
+    if (path.ends_with(".json") && _scanned.insert(path).second)
+        ScanFile(source, Json::object(), source.string() + ": ");
 }
 
 void BundlePlan::ReadSettings(const fs::path& file) {
@@ -56,28 +53,53 @@ void BundlePlan::ReadSettings(const fs::path& file) {
     });
 }
 
-void BundlePlan::Scan(const nlohmann::json& value, const std::string& field, const std::string& place) {
+void BundlePlan::ScanFile(const fs::path& file, const Json& arguments, const std::string& place) {
+    if (!_parsed.contains(file)) _parsed.emplace(file, DataNode(ReadJson<Json>(file)));
+    const DataNode& data = _parsed.at(file);
+    std::set<std::string> declared;
+    try {
+        Scan((data.IsRecord() ? FillInParams(file, data, DataNode(arguments), declared) : data).Json(), "", place);
+    } catch (const DataError&) {
+        // Either it is only ever a base, or the check of the baked templates will say what is wrong, and where.
+    }
+}
+
+void BundlePlan::ScanBase(const std::string& name, const Json& arguments, const std::string& place) {
+    const auto file = _sources.Find(name + ".json");
+    if (!file || !_basesInHand.insert(name).second) return;
+    _files.emplace(name + ".json", *file);
+    ScanFile(*file, arguments, place + " (" + name + ")");
+    _basesInHand.erase(name);
+}
+
+void BundlePlan::Scan(const Json& value, const std::string& field, const std::string& place) {
     if (value.is_string()) Follow(value, field, place);
     if (!value.is_structured()) return;
-    for (const auto& [key, item] : value.items()) Scan(item, value.is_object() ? key : field, place + "/" + key);
+    for (const auto& [key, item] : value.items()) {
+        if (key == "base") {
+            for (const Json& base : item) {
+                if (base.is_string()) ScanBase(base, value.value("with", Json::object()), place);
+            }
+        } else if (key != "with") {
+            Scan(item, value.is_object() ? key : field, place + "/" + key);
+        }
+    }
 }
 
 void BundlePlan::Follow(const std::string& text, const std::string& field, const std::string& place) {
     _texts.insert(text);
-    if (const auto file = _sources.Find(text + ".json")) AddFile(text + ".json", *file);
-
     const SpriteName name = SpriteName::Parse(text);
     const auto drawing = _sources.Find(name.drawing + ".svg");
-    if (!drawing || field == "base") return;
+    if (!drawing) {
+        if (const auto file = _sources.Find(text + ".json")) AddFile(text + ".json", *file);
+        return;
+    }
     _drawings.emplace(name.drawing, *drawing);
-
-    // A whole drawing can be a sprite or a puppet, and each costs texture, so the field's name is asked first.
-    const bool isWhole = name.part.empty() && name.style.empty();
-    const bool wantsSkeleton = isWhole && Says(field, "skeleton");
-    if (!wantsSkeleton) _sprites.emplace(text, place);
-    if (wantsSkeleton || (isWhole && !Says(field, "sprite") && fs::exists(AnimationFile(*drawing)))) {
+    if (IsSkeletonField(field)) {
         _skeletons.emplace(name.drawing, place);
         _texts.insert(name.skin);
+    } else {
+        _sprites.emplace(text, place);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "bake/bundle/Sources.h"
 #include "bake/util/Cache.h"
+#include "platform/reflect/DataNode.h"
 
 namespace hayloft {
 
@@ -39,13 +40,20 @@ public:
     Hash Fingerprint() const;
 
 private:
+    using Json = nlohmann::ordered_json;
+
     void ReadSettings(const std::filesystem::path& file);
-    void Scan(const nlohmann::json& value, const std::string& field, const std::string& place);
+    void ScanFile(const std::filesystem::path& file, const Json& arguments, const std::string& place);
+    void ScanBase(const std::string& name, const Json& arguments, const std::string& place);
+    void Scan(const Json& value, const std::string& field, const std::string& place);
     void Follow(const std::string& text, const std::string& field, const std::string& place);
 
     Sources _sources;
     std::map<std::string, std::filesystem::path> _files;
     std::map<std::string, std::filesystem::path> _drawings;
+    std::map<std::filesystem::path, DataNode> _parsed;
+    std::set<std::string> _scanned;
+    std::set<std::string> _basesInHand;
     Mentions _sprites;
     Mentions _skeletons;
     std::set<std::string> _texts;

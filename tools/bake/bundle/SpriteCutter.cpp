@@ -75,7 +75,11 @@ CutSprite SpriteCutter::Cut(const SpriteName& name) const {
     if (name.style == "flat") Whiten(image);
     const glm::vec2 origin = view.part ? view.part->pivot : glm::vec2(0);
     const glm::vec2 topLeft = DrawingToWorld(glm::vec2(image.corner) / scale - origin);
-    return {std::move(image), topLeft, pixelsPerUnit};
+    Border border = view.part ? view.part->border : _drawing.GetBorder();
+    for (float& side : border) {
+        if (side > 0) side = side / kDrawingUnitsPerWorldUnit + kMargin / pixelsPerUnit;
+    }
+    return {std::move(image), topLeft, pixelsPerUnit, border};
 }
 
 }  // namespace hayloft

@@ -13,6 +13,7 @@ struct CutSprite {
     Image image;
     glm::vec2 topLeft{0};  // In world units, y up.
     float pixelsPerUnit = 1;
+    Border border{};  // In world units.
 };
 
 // Cuts sprites out of one drawing, rendering only those that the cache lacks.

@@ -28,6 +28,13 @@ float ReadResolution(pugi::xml_node element, float otherwise) {
     return resolution;
 }
 
+Border ReadBorder(pugi::xml_node element) {
+    if (!element.attribute("data-border")) return {};
+    const bool isEven = svg::Words(element.attribute("data-border")).size() == 1;
+    const std::vector<float> sides = svg::Numbers(element, "data-border", isEven ? 1 : 4);
+    return isEven ? Border{sides[0], sides[0], sides[0], sides[0]} : Border{sides[0], sides[1], sides[2], sides[3]};
+}
+
 // Hides the elements whose `attribute` lists other names than `chosen`.
 void ShowOnly(pugi::xml_node top, const char* attribute, const std::string& chosen) {
     svg::ForEachElement(top, [&](pugi::xml_node element) {
@@ -64,6 +71,7 @@ void Drawing::ReadRoot() {
     _low = {box[0], box[1]};
     _high = _low + glm::vec2(box[2], box[3]);
     _resolution = ReadResolution(root, 1);
+    _border = ReadBorder(root);
     _skins = svg::Words(root.attribute("data-skins"));
     if (_skins.empty()) _skins = {"default"};
 
@@ -94,7 +102,8 @@ Drawing::Part Drawing::ReadPart(pugi::xml_node group) const {
     Part part{.name = group.attribute("id").value(),
               .parent = group.attribute("data-parent").as_string("root"),
               .hidden = group.attribute("data-hidden").as_bool(),
-              .resolution = ReadResolution(group, _resolution)};
+              .resolution = ReadResolution(group, _resolution),
+              .border = ReadBorder(group)};
     if (part.name == "root" || FindPart(part.name)) throw BakeError("the name is taken");
     if (part.name.find_first_of("#.@~") != std::string::npos) throw BakeError("a name cannot hold # . @ or ~");
     if (group.attribute("data-pivot")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <pugixml.hpp>
@@ -12,6 +13,9 @@
 namespace hayloft {
 
 inline constexpr float kDrawingUnitsPerWorldUnit = 500;
+
+// The margins that keep their size when a sprite is resized: left, top, right, bottom.
+using Border = std::array<float, 4>;
 
 // A point or a step of a drawing, in world units with y up.
 inline glm::vec2 DrawingToWorld(glm::vec2 point) {
@@ -29,6 +33,7 @@ public:
         std::vector<std::string> pictures;  // None for a marker.
         bool hidden = false;
         float resolution = 1;
+        Border border{};
     };
 
     // What to render: one picture of one part or, without a part, the whole drawing at rest.
@@ -47,6 +52,7 @@ public:
     // The default first; there is always one.
     const std::vector<std::string>& Skins() const { return _skins; }
     float Resolution() const { return _resolution; }
+    const Border& GetBorder() const { return _border; }
 
     // The whole view box, at `scale` pixels a drawing unit.
     Image Render(const View& view, float scale) const;
@@ -64,6 +70,7 @@ private:
     glm::vec2 _low{0};
     glm::vec2 _high{0};
     float _resolution = 1;
+    Border _border{};
     std::vector<std::string> _skins;
     std::vector<Part> _parts;
 };
