@@ -1,0 +1,106 @@
+#include "platform/render/gl/GlGraphics.h"
+
+#include "platform/core/Log.h"
+#include "platform/system/Screen.h"
+
+namespace hayloft {
+namespace {
+
+// Below an eighth of their size the pictures of an atlas would run into each other.
+constexpr int kMostLevels = 4;
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Stops where a level would no longer be exactly half of the one before.
+int LevelsFor(IntVec2 size) {
+    int levels = 1;
+    for (; levels < kMostLevels && size.x % 2 == 0 && size.y % 2 == 0; size /= 2) ++levels;
+    return levels;
+}
+
+}  // namespace
+
+GlGraphics::GlGraphics(std::shared_ptr<GlSurface> surface) : _surface(std::move(surface)), _blur(Screen::Aspect()) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+unsigned GlGraphics::Upload(Pixels pixels) {
+    const bool isRgba = pixels.Channels() == Pixels::kRgba;
+    const IntVec2 size = pixels.Size();
+    const int levels = LevelsFor(size);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    // Halving here is many times faster than glGenerateMipmap on a software renderer.
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) pixels = pixels.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Size().x, pixels.Size().y, isRgba ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, pixels.Row(0));
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!isRgba) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    if (glGetError() != GL_NO_ERROR) Log::Error("The graphics driver refuses a picture of {}x{}", size.x, size.y);
+    return texture;
+}
+
+DrawStats GlGraphics::Draw(const Frame& frame) {
+    DrawStats stats;
+    const auto draw = [&](const DrawList& view, float shareOfScreen) {
+        _quads.Draw(view, *this);
+        stats.drawCalls += static_cast<int>(view.Batches().size());
+        stats.screens += view.Coverage() * shareOfScreen;
+    };
+
+    if (frame.blur > 0) {
+        const Vec2 shrink = Vec2(_blur.Size()) / Vec2(Screen::Size());
+        _blur.Begin();
+        Clear(frame.background);
+        draw(frame.views.front(), shrink.x * shrink.y);
+        _blur.Soften();
+        stats.drawCalls += GlBlur::kSofteningPasses + 1;
+        stats.screens += GlBlur::kSofteningPasses * shrink.x * shrink.y + 1;
+    }
+    BeginScreen(frame.background);
+    for (const DrawList& view : frame.views) {
+        const float blur = &view == &frame.views.front() ? frame.blur : 0;
+        if (blur < 1) draw(view, 1);
+        if (blur > 0) _blur.Show(blur);
+    }
+    return stats;
+}
+
+Pixels GlGraphics::ReadPixels() {
+    Pixels pixels(_surface->Size());
+    glReadPixels(0, 0, pixels.Size().x, pixels.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
+    pixels.TurnUpsideDown();
+    return pixels;
+}
+
+void GlGraphics::BeginScreen(Color background) const {
+    const Rect area = _surface->Fit(Screen::Size());
+    const IntVec2 corner = area.Min();
+    const IntVec2 size = area.Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (size != _surface->Size()) {
+        Clear({0, 0, 0});
+        glScissor(corner.x, corner.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    Clear(background);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace hayloft

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/GlBlur.h"
+#include "platform/render/gl/GlQuads.h"
+#include "platform/render/gl/GlSurface.h"
+
+namespace hayloft {
+
+// Draws the world's screen with OpenGL ES 3, as large as the surface allows and with black bars where it must.
+// What it makes on the device goes with the surface's context.
+class GlGraphics : public Graphics {
+public:
+    explicit GlGraphics(std::shared_ptr<GlSurface> surface);
+
+    unsigned Upload(Pixels pixels) override;
+    void Release(unsigned handle) override { glDeleteTextures(1, &handle); }
+    DrawStats Draw(const Frame& frame) override;
+    void Finish() override { glFinish(); }
+    Pixels ReadPixels() override;
+
+private:
+    void BeginScreen(Color background) const;
+
+    std::shared_ptr<GlSurface> _surface;
+    GlQuads _quads;
+    GlBlur _blur;
+};
+
+}  // namespace hayloft
