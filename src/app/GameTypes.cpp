@@ -10,6 +10,8 @@
 
 namespace hayloft {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    REGISTER(Physics);
+}
 
 }  // namespace hayloft

@@ -56,6 +56,8 @@ protected:
     // Overrides do not call this one: it takes the component off the frame loop.
     virtual void OnFrame() { _hasFrameWork = false; }
     virtual void OnFocus(bool /*hasFocus*/) {}
+    // Inside the call that orders its destruction, for what must not wait for the end of the frame.
+    virtual void OnDoomed() {}
     // Only after OnCreate. Everything that is destroyed along with it is still there.
     virtual void OnDestroy() {}
 

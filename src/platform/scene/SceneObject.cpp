@@ -65,10 +65,12 @@ Component* SceneObject::CopyFor(const Component& own) const {
 
 void SceneObject::Destroy() {
     World::Get<Scene>().DestroyLater(*this);
+    for (Component* component : GetComponentsInChildren<Component>()) component->OnDoomed();
 }
 
 void SceneObject::DestroyComponent(Component& own) {
     World::Get<Scene>().DestroyLater(own);
+    own.OnDoomed();
 }
 
 SceneObject::Objects& SceneObject::Siblings() const {
