@@ -11,6 +11,7 @@
 namespace hayloft {
 
 void RegisterGameTypes() {
+    REGISTER(Common);
     REGISTER(Physics);
 }
 
