@@ -13,6 +13,7 @@ namespace hayloft {
 void RegisterGameTypes() {
     REGISTER(Common);
     REGISTER(Physics);
+    REGISTER(Audio);
 }
 
 }  // namespace hayloft

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "bake/bundle/BundleBaker.h"
+#include "bake/sound/SoundBaker.h"
 #include "bake/util/Files.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         // The program's own bytes are the version, so no change to the baker can leave stale results in use.
         const Cache cache(cacheFolder, Hash().Add(ReadFile("/proc/self/exe")).Hex());
         BakeBundles(folders, font, output, cache, std::cout);
+        BakeSounds(folders.front() / "sounds", output / "sounds.zip", cache, std::cout);
         cache.Prune();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -57,8 +57,12 @@ int DataNode::Int() const {
 }
 
 float DataNode::Float() const {
+    return static_cast<float>(Double());
+}
+
+double DataNode::Double() const {
     Expect(IsNumber() && std::abs(_value->get<double>()) <= std::numeric_limits<float>::max(), "a number");
-    return _value->get<float>();
+    return _value->get<double>();
 }
 
 const std::string& DataNode::Text() const {

@@ -32,6 +32,8 @@ public:
     bool Bool() const;
     int Int() const;
     float Float() const;
+    // Within the range of a float, but not rounded to one.
+    double Double() const;
     const std::string& Text() const;
     std::vector<DataNode> Items() const;
     // A list of `fewest` to `most` numbers.

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -21,7 +23,7 @@ Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.j
     text << file.rdbuf();
     try {
         const DataNode stored = DataNode::Parse(text.str());
-        for (const auto& [key, value] : stored.Members()) _values[std::string(key)] = value.Int();
+        for (const auto& [key, value] : stored.Members()) _values[std::string(key)] = value.Double();
     } catch (const DataError& error) {
         _values.clear();
         SetAside(error.what());
@@ -29,7 +31,17 @@ Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.j
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
-    return HasKey(key) ? World::Get<Preferences>()._values[key] : fallback;
+    if (!HasKey(key)) return fallback;
+    const double value = World::Get<Preferences>()._values[key];
+    return std::abs(value) <= std::numeric_limits<int>::max() ? static_cast<int>(value) : fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) {
+    return HasKey(key) ? static_cast<float>(World::Get<Preferences>()._values[key]) : fallback;
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    if (std::isfinite(value)) World::Get<Preferences>()._values[key] = value;
 }
 
 void Preferences::Save() {

@@ -8,7 +8,7 @@
 
 namespace hayloft {
 
-// Whole numbers by key, kept between runs in one file.
+// Numbers by key, kept between runs in one file.
 class Preferences : public Service {
 public:
     // Keeps nothing beyond this run.
@@ -19,6 +19,9 @@ public:
     static bool HasKey(const std::string& key) { return World::Get<Preferences>()._values.contains(key); }
     static int GetInt(const std::string& key, int fallback);
     static void SetInt(const std::string& key, int value) { World::Get<Preferences>()._values[key] = value; }
+    static float GetFloat(const std::string& key, float fallback);
+    // Infinity and NaN, which the file cannot hold, are ignored.
+    static void SetFloat(const std::string& key, float value);
     // Whatever happens meanwhile, the file afterwards holds all the old values or all the new ones.
     static void Save();
 
@@ -27,7 +30,7 @@ private:
     void Write() const;
 
     std::filesystem::path _file;
-    std::map<std::string, int> _values;
+    std::map<std::string, double> _values;  // A double holds every int and every float exactly.
     bool _hasWarned = false;
 };
 

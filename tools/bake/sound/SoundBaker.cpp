@@ -26,8 +26,10 @@ Hash Fingerprint(const Recipe& recipe) {
 
 }  // namespace
 
-bool BakeSounds(const std::filesystem::path& folder, const std::filesystem::path& bundle, const Cache& cache) {
+void BakeSounds(const std::filesystem::path& folder, const std::filesystem::path& bundle, const Cache& cache,
+                std::ostream& report) {
     const std::filesystem::path file = folder / "recipes.txt";
+    if (!std::filesystem::exists(file)) return;
     std::istringstream text(ReadFile(file));
     std::vector<Recipe> recipes = ReadRecipes(text, file);
     // The tunes take longest, so they start first.
@@ -37,7 +39,7 @@ bool BakeSounds(const std::filesystem::path& folder, const std::filesystem::path
     Hash allInputs;
     for (const Recipe& recipe : recipes) allInputs.Add(inputs.emplace_back(Fingerprint(recipe)).Hex());
 
-    return cache.Update(bundle, allInputs, [&] {
+    cache.Update(bundle, allInputs, [&] {
         std::vector<std::string> clips(recipes.size());
         ParallelFor(recipes.size(), [&](size_t i) {
             clips[i] = Within(recipes[i].place + ": " + recipes[i].name,
@@ -46,6 +48,7 @@ bool BakeSounds(const std::filesystem::path& folder, const std::filesystem::path
         // Stored, so that a tap never waits for a clip to be unpacked.
         ZipWriter zip;
         for (size_t i = 0; i < recipes.size(); ++i) zip.Add(ClipPath(recipes[i]), clips[i], ZipWriter::Packing::Stored);
+        report << "Baked sounds: " << recipes.size() << " clips\n";
         return zip.Finish();
     });
 }

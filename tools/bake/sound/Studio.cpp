@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bake/sound/RunTool.h"
 #include "bake/util/BakeError.h"
 #include "bake/util/Files.h"
-#include "bake/sound/RunTool.h"
 
 namespace hayloft {
 namespace {

@@ -1,0 +1,58 @@
+#include "platform/audio/AudioDecoder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace hayloft {
+
+AudioDecoder::AudioDecoder(std::string_view bytes) : _bytes(bytes) {
+    SF_VIRTUAL_IO access{.get_filelen = SizeOfBytes, .seek = SeekInBytes, .read = ReadBytes, .tell = TellInBytes};
+    _file = sf_open_virtual(&access, SFM_READ, &_info, this);
+    if (_file && _info.channels > kChannels) sf_close(std::exchange(_file, nullptr));
+}
+
+AudioDecoder::~AudioDecoder() {
+    if (_file) sf_close(_file);
+}
+
+double AudioDecoder::Length() const {
+    return _file ? static_cast<double>(_info.frames) / _info.samplerate : 0;
+}
+
+void AudioDecoder::Seek(double seconds) {
+    if (_file) sf_seek(_file, static_cast<sf_count_t>(seconds * _info.samplerate), SEEK_SET);
+}
+
+size_t AudioDecoder::Read(std::span<std::int16_t> samples) {
+    if (!_file) return 0;
+    const auto frames = static_cast<size_t>(sf_readf_short(_file, samples.data(), std::ssize(samples) / kChannels));
+    if (_info.channels == 1) {
+        // Backwards, so that no sample is overwritten before it has been doubled.
+        for (size_t i = frames; i-- > 0;) samples[2 * i] = samples[2 * i + 1] = samples[i];
+    }
+    return frames * kChannels;
+}
+
+sf_count_t AudioDecoder::SizeOfBytes(void* decoder) {
+    return std::ssize(static_cast<AudioDecoder*>(decoder)->_bytes);
+}
+
+sf_count_t AudioDecoder::SeekInBytes(sf_count_t offset, int whence, void* decoder) {
+    const sf_count_t size = SizeOfBytes(decoder);
+    sf_count_t& current = static_cast<AudioDecoder*>(decoder)->_offset;
+    const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? current : size;
+    return current = origin + std::clamp(offset, -origin, size - origin);
+}
+
+sf_count_t AudioDecoder::ReadBytes(void* into, sf_count_t count, void* decoder) {
+    AudioDecoder& self = *static_cast<AudioDecoder*>(decoder);
+    const auto copied = static_cast<sf_count_t>(self._bytes.copy(static_cast<char*>(into), count, self._offset));
+    self._offset += copied;
+    return copied;
+}
+
+sf_count_t AudioDecoder::TellInBytes(void* decoder) {
+    return static_cast<AudioDecoder*>(decoder)->_offset;
+}
+
+}  // namespace hayloft

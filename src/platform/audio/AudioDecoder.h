@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace hayloft {
+
+// Turns a sound file in memory into stereo samples, a piece at a time. A file that it cannot read is empty.
+class AudioDecoder {
+public:
+    static constexpr int kChannels = 2;
+
+    // The bytes must outlive the decoder.
+    explicit AudioDecoder(std::string_view bytes);
+    AudioDecoder(const AudioDecoder&) = delete;
+    AudioDecoder& operator=(const AudioDecoder&) = delete;
+    ~AudioDecoder();
+
+    int Rate() const { return _info.samplerate; }
+    double Length() const;
+
+    void Seek(double seconds);
+    // Returns how many of the interleaved samples it filled: fewer than all only at the end of the sound.
+    size_t Read(std::span<std::int16_t> samples);
+
+private:
+    static sf_count_t SizeOfBytes(void* decoder);
+    static sf_count_t SeekInBytes(sf_count_t offset, int whence, void* decoder);
+    static sf_count_t ReadBytes(void* into, sf_count_t count, void* decoder);
+    static sf_count_t TellInBytes(void* decoder);
+
+    std::string_view _bytes;
+    sf_count_t _offset = 0;
+    SF_INFO _info{};
+    SNDFILE* _file = nullptr;
+};
+
+}  // namespace hayloft

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace hayloft {
+
+// One clip sounding on a device, until this is destroyed. It must not outlive the device.
+class AudioVoice {
+public:
+    virtual ~AudioVoice() = default;
+
+    // Called every frame. Nothing is heard before the first call.
+    virtual void Update(float volume) = 0;
+};
+
+// Where sound goes. The game never learns anything from it, so it plays the same on every device.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    // None when the device has no voice to spare.
+    virtual std::unique_ptr<AudioVoice> OpenVoice(Asset<AudioClip> clip, double fromSeconds, bool isLoop) = 0;
+    // Whatever `changes` does to voices is heard from one and the same sample on.
+    virtual void AtOnce(const std::function<void()>& changes) = 0;
+};
+
+// Plays nothing.
+class NullAudioDevice final : public AudioDevice {
+public:
+    std::unique_ptr<AudioVoice> OpenVoice(Asset<AudioClip>, double, bool) override { return nullptr; }
+    void AtOnce(const std::function<void()>& changes) override { changes(); }
+};
+
+// Mixes into memory, as far as it is asked to, so that a test can listen.
+class LoopbackAudioDevice : public AudioDevice {
+public:
+    static constexpr int kRate = 44100;
+
+    // The next stretch of the mix: left and right samples in turn, with full scale at 1.
+    virtual std::vector<float> Listen(double seconds) = 0;
+};
+
+// The system's sound output. Without one: a warning, and a device that plays nothing.
+std::unique_ptr<AudioDevice> OpenSpeakers();
+
+std::unique_ptr<LoopbackAudioDevice> OpenLoopback();
+
+}  // namespace hayloft
