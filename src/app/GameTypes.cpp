@@ -14,6 +14,10 @@ void RegisterGameTypes() {
     REGISTER(Common);
     REGISTER(Physics);
     REGISTER(Audio);
+    REGISTER(Particle);
+    REGISTER(Physics);
+    REGISTER(Render);
+    REGISTER(Skeleton);
 }
 
 }  // namespace hayloft

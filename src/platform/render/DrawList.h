@@ -43,7 +43,8 @@ public:
 
     // `toWorld` places the sprite's rectangle.
     void Add(const Sprite& sprite, const Affine& toWorld, Color color) {
-        AddPiece(sprite, sprite.rect, sprite.uv, toWorld, color);
+        if (sprite.pieces.empty()) AddPiece(sprite, sprite.rect, sprite.uv, toWorld, color);
+        for (const Sprite::Piece& piece : sprite.pieces) AddPiece(sprite, piece.rect, piece.uv, toWorld, color);
     }
     // Stretches `uv` of the sprite's texture over `rect`.
     void AddPiece(const Sprite& sprite, const Rect& rect, const Rect& uv, const Affine& toWorld, Color color);

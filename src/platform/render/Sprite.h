@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -17,6 +18,12 @@ struct Sprite {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
 
+    struct Piece {
+        Rect rect;
+        Rect uv;
+    };
+
+    // By one of the names in docs/drawings.md.
     static std::shared_ptr<const Sprite> Load(Bundle& bundle, const std::string& name);
 
     // Without one the sprite is plain white.
@@ -28,6 +35,8 @@ struct Sprite {
     Border border;
     // No pixel lets anything through, so it is drawn without blending.
     bool isOpaque = false;
+    // A large picture with much that is clear is drawn as these, in place of its whole rectangle.
+    std::vector<Piece> pieces;
 };
 
 }  // namespace hayloft

@@ -81,6 +81,7 @@ nlohmann::json Describe(const CutSprite& sprite, const Packing::Place& place) {
 }  // namespace
 
 size_t WriteAtlas(const std::map<std::string, CutSprite>& sprites, ZipWriter& bundle) {
+    if (sprites.empty()) return 0;
     Pictures pictures;
     for (const auto& [name, sprite] : sprites) pictures.Add(name, sprite.image);
     std::vector<glm::ivec2> cells;
