@@ -12,12 +12,13 @@ namespace hayloft {
 
 void RegisterGameTypes() {
     REGISTER(Common);
-    REGISTER(Physics);
     REGISTER(Audio);
     REGISTER(Particle);
     REGISTER(Physics);
     REGISTER(Render);
     REGISTER(Skeleton);
+    REGISTER(Camera);
+    REGISTER(Motion);
 }
 
 }  // namespace hayloft

@@ -23,6 +23,8 @@ template <class V>
 constexpr bool kIsLink = false;
 template <class T>
 constexpr bool kIsLink<Ref<T>> = true;
+template <class T>
+constexpr bool kIsLink<std::vector<Ref<T>>> = !std::is_same_v<T, SceneObject>;
 
 void ReadValue(bool& value, const DataNode& data, const ReadContext&);
 void ReadValue(int& value, const DataNode& data, const ReadContext&);
@@ -84,6 +86,12 @@ void LinkToComponentOf(SceneObject& object, Ref<T>& link) {
     } else {
         link = object.GetComponent<T>();
     }
+}
+
+template <class T>
+void LinkToComponentOf(SceneObject& object, std::vector<Ref<T>>& links) {
+    const std::vector<T*> own = object.GetComponents<T>();
+    links.assign(own.begin(), own.end());
 }
 
 template <class V>

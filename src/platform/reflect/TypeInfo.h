@@ -35,6 +35,7 @@ public:
         return *this;
     }
     // A link that, left out of a template, is the same object's component of that kind, if it has one.
+    // A list of links takes all of them.
     FieldInfo& OrOwn() {
         _defaultsToOwn = true;
         return *this;
