@@ -1,0 +1,80 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/GameTypes.h"
+#include "app/Launch.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/system/Preferences.h"
+#include "platform/window/Desktop.h"
+#include "platform/window/Window.h"
+
+namespace hayloft {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::optional<IntVec2> windowSize;
+    std::filesystem::path content;
+    std::string screen = kStartScene;
+};
+
+void AddOptions(CLI::App& app, Options& options) {
+    constexpr int kShortestSide = 160;
+    constexpr int kLongestSide = 8192;
+    const auto setSize = [&options](const std::pair<int, int>& size) {
+        options.windowSize = {size.first, size.second};
+    };
+    app.set_version_flag("--version", Application::ProductName() + " " HAYLOFT_VERSION);
+    app.add_option_function<std::pair<int, int>>("--window", setSize, "Play in a window instead of the full screen")
+        ->delimiter('x')
+        ->check(CLI::Range(kShortestSide, kLongestSide).description(""))
+        ->type_name("WxH");
+    app.add_option("--content", options.content, "Other baked content, such as build/test-content")
+        ->type_name("DIR")
+        ->group("For developers");
+    app.add_option("--screen", options.screen, "Load this screen in place of the start scene")
+        ->type_name("NAME")
+        ->group("For developers");
+}
+
+int Play(const Options& options) {
+    Window window(options.windowSize);
+    World world(std::random_device{}());
+    World::Provide(std::make_unique<Application>(DesktopDevice()));
+    if (const auto folder = PreferenceFolder()) World::Provide(std::make_unique<Preferences>(*folder));
+    if (!options.content.empty()) {
+        World::Provide(std::make_unique<Resources>(options.content, ProgramFolder() / "content"));
+    }
+    window.Attach();
+    AudioMixer::ProvideSpeakers();
+    RegisterGameTypes();
+
+    SceneObject* start = LoadScreenTemplate(options.screen);
+    if (!start) return kFailed;
+    start->SetActive(true);
+    window.Run(world);
+    return 0;
+}
+
+}  // namespace
+}  // namespace hayloft
+
+int main(int argc, char** argv) {
+    using namespace hayloft;
+    Options options;
+    CLI::App app("A farm puzzle game for children of two to four.", "hayloft");
+    AddOptions(app, options);
+    try {
+        app.parse(argc, argv);
+        return Play(options);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : kBadUsage;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return kFailed;
+    }
+}

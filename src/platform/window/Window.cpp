@@ -1,0 +1,58 @@
+#include "platform/window/Window.h"
+
+#include "platform/render/Font.h"
+#include "platform/render/gl/GlGraphics.h"
+#include "platform/system/Application.h"
+#include "platform/system/Screen.h"
+#include "platform/window/FrameClock.h"
+#include "platform/window/WindowEvents.h"
+
+namespace hayloft {
+namespace {
+
+constexpr int kUsualRefreshRate = 60;
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+bool IsOutOfSight(SDL_Window* window) {
+    return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace
+
+Window::Window(std::optional<IntVec2> size) {
+    // One touch is never seen as a click too, and the click that brings the window forward counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    _surface = GlSurface::OnDisplay(Application::ProductName().c_str(), size);
+    SDL_GL_SetSwapInterval(1);
+    // Otherwise a held key may call up an input method, or a tablet its keyboard.
+    SDL_StopTextInput();
+}
+
+void Window::Attach() {
+    World::Provide(std::make_unique<Screen>(_surface->Size()));
+    World::Provide<Graphics>(std::make_unique<GlGraphics>(_surface));
+    // Now, so that the first text of the run does not cost a frame.
+    World::Get<Font>();
+}
+
+void Window::Run(World& world) {
+    SDL_Window* const window = _surface->Handle();
+    WindowEvents events(*_surface);
+    FrameClock clock;
+    while (!Application::IsQuitting()) {
+        events.Poll();
+        world.Step(clock.Tick(RefreshRate(window)));
+        World::Find<Graphics>()->Draw(Frame::Capture());
+        SDL_GL_SwapWindow(window);
+        while (IsOutOfSight(window) && !Application::IsQuitting()) events.Wait();
+    }
+}
+
+}  // namespace hayloft

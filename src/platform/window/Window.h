@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/core/Math.h"
+
+namespace hayloft {
+
+class GlSurface;
+class World;
+
+// The game's window: it feeds a world with the user's input and shows it, at the pace of the display.
+class Window {
+public:
+    // Without a size it fills the screen. Throws when there is no display or no OpenGL ES 3.
+    explicit Window(std::optional<IntVec2> size);
+
+    // Gives a new world its screen and its graphics device.
+    void Attach();
+    // Runs frames until the game quits or the window is closed.
+    void Run(World& world);
+
+private:
+    std::shared_ptr<GlSurface> _surface;
+};
+
+}  // namespace hayloft
