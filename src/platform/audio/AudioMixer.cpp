@@ -49,7 +49,8 @@ void AudioMixer::Detach(const AudioSource& source) {
 
 void AudioMixer::Send(Channel& channel) {
     const AudioSource* source = channel.source;
-    if (source && !channel.isSent) {
+    // A short sound that finds no free voice is dropped; a loop keeps asking.
+    if (source && !channel.voice && (!channel.isSent || source->IsLoop())) {
         channel.voice = _device->OpenVoice(source->Clip(), source->Position(), source->IsLoop());
         channel.isSent = true;
     }

@@ -1,0 +1,113 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/content/Resources.h"
+#include "platform/reflect/Type.h"
+#include "support/ListeningTest.h"
+
+namespace hayloft {
+namespace {
+
+constexpr int kPitch = 600;
+
+class AudioSourceTest : public ListeningTest {
+protected:
+    AudioSource& MakeSource(const std::string& path) {
+        auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+        source.SetPlayOnCreate(false);
+        source.SetClip(Resources::Load<AudioClip>(path));
+        return source;
+    }
+
+    AudioSource& MakeTone(float seconds) {
+        AddTone("Tone", kPitch, seconds);
+        return MakeSource("Tone");
+    }
+};
+
+TEST_F(AudioSourceTest, ASoundInATemplateIsHeardAndListed) {
+    AddTone("Tone", kPitch, 1);
+    Build(R"({"components": {"AudioSource": {"clip": "Tone", "volume": 0.5}}})");
+    EXPECT_NEAR(HeightAt(kPitch, Hear(0.5f)), kToneHeight / 2, 0.005f);
+    EXPECT_THAT(World::Get<AudioMixer>().StartedClips(), testing::ElementsAre("Tone"));
+}
+
+TEST_F(AudioSourceTest, PlaysEquallyLongWithAndWithoutADeviceAndIsNotRestartedByPlay) {
+    for (const char* device : {"loopback", "none"}) {
+        AudioSource& source = MakeTone(0.51f);
+        source.Play();
+        Frames(20);
+        source.Play();
+        Frames(11);
+        EXPECT_TRUE(source.IsPlaying()) << device;
+        Frames();
+        EXPECT_FALSE(source.IsPlaying()) << device;
+        Restart();
+    }
+}
+
+TEST_F(AudioSourceTest, APauseIsSilentAndKeepsThePlace) {
+    AudioSource& source = MakeTone(1);
+    source.Play();
+    Hear(0.5f);
+    source.Pause();
+    Hear(kRampDown);
+    EXPECT_EQ(Peak(Hear(2)), 0);
+    source.Play();
+    EXPECT_NEAR(HeightAt(kPitch, Hear(0.5f)), kToneHeight, 0.01f);
+    Hear(0.05f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Peak(Hear(0.2f)), 0);
+    EXPECT_EQ(World::Get<AudioMixer>().StartedClips().size(), 1u);
+}
+
+TEST_F(AudioSourceTest, ALoopHasNoSeamAndEndsWithoutAClick) {
+    AudioSource& source = MakeTone(0.11f);
+    source.SetLoop(true);
+    source.Play();
+    Samples heard = Hear(4);
+    EXPECT_NEAR(HeightAt(kPitch, heard), kToneHeight, 0.005f);
+
+    source.Object().Destroy();
+    std::ranges::copy(Hear(kRampDown), std::back_inserter(heard));
+    float steepest = 0;
+    for (size_t i = 2; i < heard.size(); ++i) steepest = std::max(steepest, std::abs(heard[i] - heard[i - 2]));
+    EXPECT_LT(steepest, kToneHeight / 10);
+    EXPECT_EQ(Peak(Hear(0.5f)), 0);
+}
+
+TEST_F(AudioSourceTest, OnlyTheLastVolumeOfAFrameIsMixed) {
+    AudioSource& source = MakeTone(1);
+    source.Play();
+    source.SetVolume(0);
+    EXPECT_EQ(Peak(Hear(0.5f)), 0);
+}
+
+TEST_F(AudioSourceTest, ManySlapsDoNotClip) {
+    for (int slap = 0; slap < 30; ++slap) MakeSource("Sounds/Effects/Common_puzzle_tap").Play();
+    EXPECT_THAT(Peak(Hear(0.5f)), testing::AllOf(testing::Gt(0.7f), testing::Le(kFullScale)));
+}
+
+TEST_F(AudioSourceTest, AMissingOrDamagedClipIsNone) {
+    AddFile("Damaged.wav", "RIFF and nothing that makes sense");
+    AddFile("Empty.ogg", "");
+    for (const char* path : {"Missing", "Damaged", "Empty"}) EXPECT_FALSE(Resources::Load<AudioClip>(path)) << path;
+}
+
+// In a process of its own, because OpenAL chooses its drivers only once.
+TEST(AudioDeviceTest, NoDeviceIsAWarningAndSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWithoutDrivers = [] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        World world;
+        AudioMixer::ProvideSpeakers();
+        auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+        source.SetClip(Resources::Load<AudioClip>("Sounds/Music/Menu"));
+        world.Step(0.1f);
+        return source.IsPlaying();
+    };
+    EXPECT_EXIT(std::exit(playWithoutDrivers() ? 0 : 1), testing::ExitedWithCode(0), "warning: No sound device");
+}
+
+}  // namespace
+}  // namespace hayloft
