@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "audio/AudioController.h"
+#include "camera/CameraFadeController.h"
 #include "platform/scene/Time.h"
 
 namespace hayloft {
@@ -12,7 +13,7 @@ using Sounds = AudioController::Sounds;
 
 float ScreenFadeTime() {
     constexpr float kUsualFadeTime = 0.8f;
-    return kUsualFadeTime;
+    return CameraFadeController::instance ? CameraFadeController::instance->CameraFadeTime() : kUsualFadeTime;
 }
 
 template <class Enum>
