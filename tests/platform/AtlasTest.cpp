@@ -1,4 +1,6 @@
 #include "platform/content/Resources.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 #include "support/WorldTest.h"
 
@@ -24,6 +26,19 @@ TEST_F(AtlasTest, SpritesKeepTheirPivotsBordersAndPieces) {
     EXPECT_TRUE(isDrawn({0, 1.9f}) && isDrawn({0.9f, 0.1f}));
     EXPECT_FALSE(isDrawn({0, 0.1f}));
     EXPECT_THROW(bundle->Load<Sprite>("puppet/doll"), DataError);
+}
+
+TEST_F(AtlasTest, ADamagedPageIsOneErrorLine) {
+    Canvas::Open();
+    const auto bundle = Resources::OpenBundle("file://" + (Resources::Folder() / "puppet.zip").string());
+    const std::string page = bundle->Require("atlas/0.zst");
+    const std::string wrongChecksum = page.substr(0, page.size() - 1) + static_cast<char>(~page.back());
+    AddFile("atlas/index", bundle->Require("atlas/index"));
+    for (const std::string& damaged : {page.substr(0, page.size() / 2), wrongChecksum}) {
+        AddFile("atlas/0.zst", damaged);
+        Atlas::Load(Resources::Common(), "atlas");
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("atlas/0.zst is damaged"));
+    }
 }
 
 }  // namespace

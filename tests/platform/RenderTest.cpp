@@ -77,7 +77,7 @@ TEST_F(RenderTest, AResizedSpriteKeepsItsBordersAndVanishesAtZero) {
 }
 
 TEST_F(RenderTest, BatchesPassOnlyWhatTheyDoNotOverlap) {
-    const Texture texture([] { return Pixels({1, 1}); });
+    const Texture texture({1, 1}, [] { return Pixels({1, 1}); });
     const Sprite plain{.rect = {0, 0, 0.1f, 0.1f}};
     const Sprite textured{.texture = {std::shared_ptr<void>(), &texture}, .rect = plain.rect};
     for (const auto& [x, batches] : {std::pair(0.5f, 2u), {0.25f, 3u}, {7.0f, 2u}}) {
@@ -92,10 +92,10 @@ TEST_F(RenderTest, BatchesPassOnlyWhatTheyDoNotOverlap) {
 TEST_F(RenderTest, PixelsAreMadeAtLoadInAWorldThatDrawsAndNeverInAnother) {
     int made = 0;
     const auto source = [&made] { return ++made, Pixels({8, 8}); };
-    const Texture unseen(source);
+    const Texture unseen({8, 8}, source);
     EXPECT_EQ(made, 0);
     Graphics& graphics = Canvas::Open();
-    const Texture seen(source);
+    const Texture seen({8, 8}, source);
     EXPECT_EQ(made, 1);
     seen.HandleOn(graphics);
     EXPECT_EQ(made, 1);

@@ -11,31 +11,60 @@ namespace hayloft {
 namespace {
 
 constexpr int kLongestPageSide = 4096;
+constexpr int kBandHeight = 32;
 
 struct Page {
     Vec2 size;
     std::shared_ptr<const Texture> texture;
 };
 
+size_t ByteCount(IntVec2 size) {
+    return static_cast<size_t>(size.x) * size.y * Pixels::kRgba;
+}
+
 Rect ReadRect(const DataNode& data) {
     const std::vector<float> numbers = data.Floats(4, 4);
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
+// Unpacks a page band by band. A damaged one is one error line, and clear from there on.
+class PageReader {
+public:
+    PageReader(std::string path, std::string packed, IntVec2 size)
+        : _path(std::move(path)), _packed(std::move(packed)), _left(size) {}
+
+    Pixels operator()() {
+        Pixels band({_left.x, std::min(_left.y, kBandHeight)});
+        _left.y -= band.Size().y;
+        ZSTD_outBuffer to{band.Row(0), ByteCount(band.Size()), 0};
+        ZSTD_inBuffer from{_packed.data(), _packed.size(), _position};
+        // The last band reads on to the checksum.
+        while (!_isDamaged && (to.pos < to.size || (_left.y == 0 && from.pos < from.size))) {
+            const size_t progress = from.pos + to.pos;
+            _isDamaged =
+                ZSTD_isError(ZSTD_decompressStream(_stream.get(), &to, &from)) || from.pos + to.pos == progress;
+            if (_isDamaged) Log::Error("{} is damaged", _path);
+        }
+        _position = from.pos;
+        return band;
+    }
+
+private:
+    std::string _path;
+    std::string _packed;
+    IntVec2 _left;
+    size_t _position = 0;
+    bool _isDamaged = false;
+    std::shared_ptr<ZSTD_DStream> _stream{ZSTD_createDStream(), ZSTD_freeDStream};
+};
+
 Page LoadPage(const Bundle& bundle, const std::string& path, const DataNode& data) {
     const std::vector<float> sides = data.Floats(2, 2);
     const IntVec2 size(glm::clamp(Vec2(sides[0], sides[1]), 1.0f, static_cast<float>(kLongestPageSide)));
-    const size_t length = static_cast<size_t>(size.x) * size.y * Pixels::kRgba;
     std::string packed = bundle.Require(path);
-    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != length) throw DataError(path + " is damaged");
-
-    return {size, std::make_shared<Texture>([packed = std::move(packed), path, size, length] {
-                Pixels pixels(size);
-                if (ZSTD_decompress(pixels.Row(0), length, packed.data(), packed.size()) != length) {
-                    Log::Error("{} is damaged", path);
-                }
-                return pixels;
-            })};
+    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != ByteCount(size))
+        throw DataError(path + " is damaged");
+    return {size, std::make_shared<Texture>(size, PageReader(path, std::move(packed), size))};
 }
 
 // Edges land on a grid on which floats add up exactly, so that no seam can open between two pieces.

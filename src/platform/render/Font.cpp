@@ -113,7 +113,9 @@ void Font::Load() {
     std::vector<Letter> letters = Rasterise(Resources::Common().Require(kFontPath));
     Pixels sheet = Pack(letters);
     const Vec2 sheetSize = sheet.Size();
-    const auto texture = std::make_shared<Texture>([sheet = std::move(sheet)]() mutable { return std::move(sheet); });
+    const IntVec2 size = sheet.Size();
+    const auto texture =
+        std::make_shared<Texture>(size, [sheet = std::move(sheet)]() mutable { return std::move(sheet); });
 
     constexpr float kEm = kPixelsPerEm;
     for (const Letter& letter : letters) {

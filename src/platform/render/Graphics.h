@@ -17,7 +17,7 @@ struct DrawStats {
 class Graphics : public Service {
 public:
     // Gives a handle that is never 0.
-    virtual unsigned Upload(Pixels pixels) = 0;
+    virtual unsigned Upload(IntVec2 size, const PixelBands& bands) = 0;
     virtual void Release(unsigned handle) = 0;
 
     virtual DrawStats Draw(const Frame& frame) = 0;

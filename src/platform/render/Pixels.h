@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -37,5 +38,9 @@ private:
     int _channels;
     std::vector<std::uint8_t> _bytes;
 };
+
+// Gives a picture from the top down, a band of rows at each call, so that a large one is never all in memory.
+// Every band but the last is a multiple of eight rows high, which lets its mipmaps be made on their own.
+using PixelBands = std::function<Pixels()>;
 
 }  // namespace hayloft

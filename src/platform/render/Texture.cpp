@@ -7,7 +7,7 @@
 
 namespace hayloft {
 
-Texture::Texture(Source source) : _source(std::move(source)) {
+Texture::Texture(IntVec2 size, PixelBands bands) : _size(size), _bands(std::move(bands)) {
     if (Graphics* graphics = World::Find<Graphics>()) HandleOn(*graphics);
 }
 
@@ -16,10 +16,8 @@ Texture::~Texture() {
 }
 
 unsigned Texture::HandleOn(Graphics& graphics) const {
-    if (_source) {
-        Pixels pixels({1, 1});
-        Guarded([&] { pixels = std::exchange(_source, nullptr)(); });
-        _handle = graphics.Upload(std::move(pixels));
+    if (_bands) {
+        _handle = graphics.Upload(_size, std::exchange(_bands, nullptr));
         _graphics = &graphics;
     }
     return _handle;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/core/Ref.h"
 #include "platform/render/Pixels.h"
 
@@ -13,10 +11,8 @@ class Graphics;
 // loads. In any other its pixels are not even produced, until someone asks for a picture of that world.
 class Texture {
 public:
-    // Called once at most, and then let go of. What it throws is one error line, and the texture stays clear.
-    using Source = std::function<Pixels()>;
-
-    explicit Texture(Source source);
+    // The bands are read once at most, and then let go of.
+    Texture(IntVec2 size, PixelBands bands);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -25,7 +21,8 @@ public:
     unsigned HandleOn(Graphics& graphics) const;
 
 private:
-    mutable Source _source;
+    IntVec2 _size;
+    mutable PixelBands _bands;
     mutable Ref<Graphics> _graphics;
     mutable unsigned _handle = 0;
 };

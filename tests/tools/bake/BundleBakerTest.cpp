@@ -92,9 +92,9 @@ TEST_F(BundleBakerTest, SpritesAreCutAroundTheirOrigins) {
     for (const auto& [name, left, colour] : cases) {
         SCOPED_TRACE(name);
         const CutSprite sprite = cutter.Cut(SpriteName::Parse(name));
-        EXPECT_NEAR(sprite.topLeft.x, left, 0.005);
-        EXPECT_NEAR(sprite.topLeft.y, 0.5, 0.005);
-        EXPECT_NEAR(sprite.image.size.x, 270, 4);
+        EXPECT_NEAR(sprite.topLeft.x, left, 0.01);
+        EXPECT_NEAR(sprite.topLeft.y, 0.5, 0.01);
+        EXPECT_NEAR(sprite.image.size.x / sprite.pixelsPerUnit, 0.5, 0.01);
         EXPECT_EQ(sprite.image.At(100, 100), colour);
     }
 }

@@ -13,6 +13,8 @@ namespace {
 
 // Pixel for pixel on a display 1080 high.
 constexpr float kPixelsPerWorldUnit = 540;
+// The silhouette of a whole drawing is large, and has nothing but an outline to show.
+constexpr float kSilhouetteResolution = 0.6f;
 // Clear pixels around a shape, so that its edge stays soft when it is turned or shrunk.
 constexpr int kMargin = 2;
 constexpr int kQuickCompression = 1;
@@ -66,8 +68,9 @@ Drawing::View SpriteCutter::ViewOf(const SpriteName& name) const {
 
 CutSprite SpriteCutter::Cut(const SpriteName& name) const {
     const Drawing::View view = ViewOf(name);
+    const float detail = name.style == "flat" && !view.part ? kSilhouetteResolution : 1;
     const float pixelsPerUnit =
-        kPixelsPerWorldUnit * _resolution * (view.part ? view.part->resolution : _drawing.Resolution());
+        kPixelsPerWorldUnit * _resolution * detail * (view.part ? view.part->resolution : _drawing.Resolution());
     const float scale = pixelsPerUnit / kDrawingUnitsPerWorldUnit;
 
     const Hash inputs = Hash(_sources).Add(name.part).Add(view.picture).Add(view.skin).Add(std::to_string(scale));

@@ -21,6 +21,19 @@ int LevelsFor(IntVec2 size) {
     return levels;
 }
 
+// Puts a band into each level of the bound texture, and returns the row below it.
+int FillRows(int top, Pixels band, int levels) {
+    const int bottom = top + band.Size().y;
+    const GLenum format = band.Channels() == Pixels::kRgba ? GL_RGBA : GL_RED;
+    // Halving here is many times faster than glGenerateMipmap on a software renderer.
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) band = band.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, band.Size().x, band.Size().y, format, GL_UNSIGNED_BYTE,
+                        band.Row(0));
+    }
+    return bottom;
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics(std::shared_ptr<GlSurface> surface) : _surface(std::move(surface)), _blur(Screen::Aspect()) {
@@ -29,20 +42,15 @@ GlGraphics::GlGraphics(std::shared_ptr<GlSurface> surface) : _surface(std::move(
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-unsigned GlGraphics::Upload(Pixels pixels) {
-    const bool isRgba = pixels.Channels() == Pixels::kRgba;
-    const IntVec2 size = pixels.Size();
+unsigned GlGraphics::Upload(IntVec2 size, const PixelBands& bands) {
+    Pixels band = bands();
+    const bool isRgba = band.Channels() == Pixels::kRgba;
     const int levels = LevelsFor(size);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, isRgba ? GL_RGBA8 : GL_R8, size.x, size.y);
-    // Halving here is many times faster than glGenerateMipmap on a software renderer.
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) pixels = pixels.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Size().x, pixels.Size().y, isRgba ? GL_RGBA : GL_RED,
-                        GL_UNSIGNED_BYTE, pixels.Row(0));
-    }
+    for (int top = FillRows(0, std::move(band), levels); top < size.y;) top = FillRows(top, bands(), levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -13,7 +13,7 @@ class GlGraphics : public Graphics {
 public:
     explicit GlGraphics(std::shared_ptr<GlSurface> surface);
 
-    unsigned Upload(Pixels pixels) override;
+    unsigned Upload(IntVec2 size, const PixelBands& bands) override;
     void Release(unsigned handle) override { glDeleteTextures(1, &handle); }
     DrawStats Draw(const Frame& frame) override;
     void Finish() override { glFinish(); }
