@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -43,6 +44,7 @@ ordered_json DumpObjects() {
 std::string Dump() {
     ordered_json dump;
     dump["time"] = Rounded(Time::Now());
+    dump["sounds"] = World::Get<AudioMixer>().StartedClips();
     dump["links"] = Application::OpenedLinks();
     dump["objects"] = DumpObjects();
     return dump.dump();
