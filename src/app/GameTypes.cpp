@@ -19,6 +19,7 @@ void RegisterGameTypes() {
     REGISTER(Skeleton);
     REGISTER(Camera);
     REGISTER(Motion);
+    REGISTER(Touch);
 }
 
 }  // namespace hayloft
