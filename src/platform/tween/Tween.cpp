@@ -18,8 +18,8 @@ constexpr Property kLocalPosition{&Transform::LocalPosition, &Transform::SetLoca
 constexpr Property kLocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
 
 template <class Settings>
-void Start(SceneObject& object, Vec3 from, Vec3 to, const Settings& tween, std::function<void(Vec3)> apply = {}) {
-    World::Get<TweenRunner>().Add({
+TweenId Start(SceneObject& object, Vec3 from, Vec3 to, const Settings& tween, std::function<void(Vec3)> apply = {}) {
+    return World::Get<TweenRunner>().Add({
         .object = &object,
         .from = from,
         .to = to,
@@ -49,8 +49,8 @@ void Change(SceneObject& object, Property property, const TransformTween& tween,
 
 }  // namespace
 
-void Value(SceneObject& object, const ValueTween<float>& tween) {
-    Start(object, {tween.from, 0, 0}, {tween.to, 0, 0}, tween);
+TweenId Value(SceneObject& object, const ValueTween<float>& tween) {
+    return Start(object, {tween.from, 0, 0}, {tween.to, 0, 0}, tween);
 }
 
 void Vector(SceneObject& object, const ValueTween<Vec3>& tween) {
@@ -71,6 +71,10 @@ void ScaleTo(SceneObject& object, const TransformTween& tween) {
 
 void Stop(const SceneObject& object) {
     World::Get<TweenRunner>().SetState(object, TweenRunner::State::Ended);
+}
+
+void Stop(TweenId id) {
+    World::Get<TweenRunner>().Stop(id);
 }
 
 void Pause(const SceneObject& object) {

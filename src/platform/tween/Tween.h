@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace hayloft {
 
 class SceneObject;
+
+// Tells one tween from the others of its object.
+enum class TweenId : std::uint64_t { none };
 
 // A value that runs from one end to the other.
 template <class V>
@@ -49,7 +53,7 @@ struct TransformTween {
 //     Tween::Value(Object(), {.from = 0, .to = 1, .time = 0.5f, .onUpdate = "OnGrow_Update"});
 namespace Tween {
 
-void Value(SceneObject& object, const ValueTween<float>& tween);
+TweenId Value(SceneObject& object, const ValueTween<float>& tween);
 void Vector(SceneObject& object, const ValueTween<Vec3>& tween);
 
 void MoveTo(SceneObject& object, const TransformTween& tween);
@@ -61,6 +65,8 @@ void ScaleTo(SceneObject& object, const TransformTween& tween);
 void Stop(const SceneObject& object);
 void Pause(const SceneObject& object);
 void Resume(const SceneObject& object);
+// Stops this one, if it has not ended.
+void Stop(TweenId id);
 
 // The seconds that a speed-or-time stands for: positive is a speed, negative a duration, and zero means at once.
 inline float Duration(float distance, float speedOrTime) {

@@ -12,8 +12,14 @@ constexpr float kShortestLoop = 1e-3f;
 
 }  // namespace
 
-void TweenRunner::Add(Plan plan) {
-    _started.push_back(std::make_unique<Started>(std::move(plan), Time::Frame()));
+TweenId TweenRunner::Add(Plan plan) {
+    return _started.emplace_back(std::make_unique<Started>(std::move(plan), TweenId{++_lastId}, Time::Frame()))->id;
+}
+
+void TweenRunner::Stop(TweenId id) {
+    for (const auto& tween : _started) {
+        if (tween->id == id) tween->state = State::Ended;
+    }
 }
 
 void TweenRunner::SetState(const SceneObject& object, State state) {

@@ -7,7 +7,7 @@
 
 #include "platform/reflect/Handlers.h"
 #include "platform/scene/Service.h"
-#include "platform/tween/TweenFunction.h"
+#include "platform/tween/Tween.h"
 
 namespace hayloft {
 
@@ -28,13 +28,15 @@ public:
         Handlers onStart, onUpdate, onComplete;
     };
 
-    void Add(Plan plan);
+    TweenId Add(Plan plan);
+    void Stop(TweenId id);
     // Of all the object's tweens that have not ended.
     void SetState(const SceneObject& object, State state);
     void Step(FramePhase phase) override;
 
 private:
     struct Started : Plan {
+        TweenId id;
         std::uint64_t startFrame;
         State state = State::Running;
         // Since the current run's delay began.
@@ -49,6 +51,7 @@ private:
 
     // An ended tween stays here until the end of the phase, because one of its handlers may be running.
     std::vector<std::unique_ptr<Started>> _started;
+    std::uint64_t _lastId = 0;
 };
 
 }  // namespace hayloft
