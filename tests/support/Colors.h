@@ -12,9 +12,13 @@ inline Color ColorAt(const Pixels& shot, Vec2 place) {
     return shot.At(half + Vec2(place.x, -place.y) * half.y);
 }
 
-MATCHER_P(LooksLike, expected, "") {
+inline bool AreAlike(Color one, Color other) {
     constexpr float kTolerance = 0.03f;
-    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) <= kTolerance;
+    return glm::distance(Vec3(one.r, one.g, one.b), Vec3(other.r, other.g, other.b)) <= kTolerance;
+}
+
+MATCHER_P(LooksLike, expected, "") {
+    return AreAlike(arg, expected);
 }
 
 inline void PrintTo(const Color& color, std::ostream* out) {

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/AudioDecoder.h"
-#include "platform/reflect/DataNode.h"
+#include "platform/content/Resources.h"
 
 namespace hayloft {
 
@@ -9,6 +9,8 @@ Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     for (const char* ending : {".wav", ".ogg"}) {
         if (auto bytes = bundle.Read(path + ending)) return std::make_shared<AudioClip>(path, std::move(*bytes));
     }
+    // A screen's template may name the sounds that all screens share.
+    if (&bundle != &Resources::Common()) return Resources::Common().Load<AudioClip>(path);
     throw DataError("there is no sound " + path);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenAlVoice.h"
 #include "platform/core/Log.h"
+#include "platform/core/StandardErrorMute.h"
 
 namespace hayloft {
 namespace {
@@ -62,10 +63,15 @@ public:
     }
 };
 
+ALCdevice* OpenDefaultDevice() {
+    const StandardErrorMute mute;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
-    auto speakers = std::make_unique<OpenAlDevice<AudioDevice>>(alcOpenDevice(nullptr), std::vector<ALCint>());
+    auto speakers = std::make_unique<OpenAlDevice<AudioDevice>>(OpenDefaultDevice(), std::vector<ALCint>());
     if (speakers->IsOpen()) return speakers;
     Log::Warning("No sound device: playing silently");
     return std::make_unique<NullAudioDevice>();

@@ -88,17 +88,19 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::Emit(float seconds) {
-    const auto add = [this](float age) {
+    const auto add = [this](float age, Vec2 directions) {
         if (_isEmitting && !_sprites.empty() && _particles.size() < kMostParticles) {
-            Move(_particles.emplace_back(NewParticle()), age);
+            Move(_particles.emplace_back(NewParticle(directions)), age);
         }
     };
     if (std::exchange(_isBurstDue, false)) {
-        for (int i = 0; i < _burst; ++i) add(0);
+        // Each takes its own sector, so that a burst is never lopsided.
+        const float sector = (_direction.y - _direction.x) / static_cast<float>(std::max(_burst, 1));
+        for (int i = 0; i < _burst; ++i) add(0, _direction.x + Vec2(i, i + 1) * sector);
     }
     // Each has the age that it would have at any frame rate, so a stream is even and not a row of clumps.
     _owed += _rate * (_isLooping ? seconds : std::min(seconds, _duration - _runTime));
-    while (_owed >= 1) add(--_owed / _rate);
+    while (_owed >= 1) add(--_owed / _rate, _direction);
 
     _runTime += seconds;
     if (_runTime < _duration) return;
@@ -107,14 +109,14 @@ void ParticleSystem::Emit(float seconds) {
     _isBurstDue = _isLooping && _duration > 0;
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle() const {
+ParticleSystem::Particle ParticleSystem::NewParticle(Vec2 directions) const {
     const auto onCircle = [](float degrees) { return Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))); };
     Particle particle;
     particle.sprite = _sprites[Random::Index(_sprites.size())].get();
     particle.color = _colors.empty() ? Color() : _colors[Random::Index(_colors.size())];
     particle.position = onCircle(Random::Range(0.0f, 360.0f)) * _area / 2.0f;
     particle.position *= std::sqrt(Random::Range(0.0f, 1.0f));
-    particle.velocity = onCircle(Random::Range(_direction));
+    particle.velocity = onCircle(Random::Range(directions));
     particle.velocity *= Random::Range(_speed);
     particle.angle = Random::Range(_angle);
     particle.spin = Random::Range(_spin);

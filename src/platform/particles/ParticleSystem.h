@@ -59,7 +59,7 @@ private:
 
     void Advance(float seconds);
     void Emit(float seconds);
-    Particle NewParticle() const;
+    Particle NewParticle(Vec2 directions) const;
     void Move(Particle& particle, float seconds) const;
     Affine PoseOf(const Particle& particle) const;
 

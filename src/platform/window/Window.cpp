@@ -38,8 +38,6 @@ Window::Window(std::optional<IntVec2> size) {
 void Window::Attach() {
     World::Provide(std::make_unique<Screen>(_surface->Size()));
     World::Provide<Graphics>(std::make_unique<GlGraphics>(_surface));
-    // Now, so that the first text of the run does not cost a frame.
-    World::Get<Font>();
 }
 
 void Window::Run(World& world) {
@@ -51,6 +49,8 @@ void Window::Run(World& world) {
         world.Step(clock.Tick(RefreshRate(window)));
         World::Find<Graphics>()->Draw(Frame::Capture());
         SDL_GL_SwapWindow(window);
+        // Made once the first picture is up, so that neither the launch nor the first text has to wait for it.
+        World::Get<Font>();
         while (IsOutOfSight(window) && !Application::IsQuitting()) events.Wait();
     }
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/StandardErrorMute.h"
+
 namespace hayloft {
 namespace {
 
@@ -12,6 +14,20 @@ constexpr IntVec2 kSmallestWindow{160, 120};
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+void PrepareDesktop() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrules this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+
+    // Without a graphics driver Xlib would end the program before SDL can tell us what is wrong.
+    using Handler = int (*)(void* display, void* error);
+    static void* const xlib = SDL_LoadObject("libX11.so.6");
+    if (void* setHandler = xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr) {
+        reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+    }
+#endif
+}
+
 }  // namespace
 
 GlSurface::Video::Video() {
@@ -19,10 +35,8 @@ GlSurface::Video::Video() {
 }
 
 std::shared_ptr<GlSurface> GlSurface::OnDisplay(const char* title, std::optional<IntVec2> size) {
-#if defined(__linux__) && !defined(__ANDROID__)
-    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrules this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
-#endif
+    PrepareDesktop();
+    const StandardErrorMute mute;
     auto surface = std::make_shared<GlSurface>();
     SDL_DisplayMode desktop{};
     if (!size && SDL_GetDesktopDisplayMode(0, &desktop) != 0) Fail("There is no screen to fill");
@@ -37,6 +51,7 @@ std::shared_ptr<GlSurface> GlSurface::Offscreen(IntVec2 size) {
     // Nobody reads events here, so Ctrl+C must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto surface = std::make_shared<GlSurface>();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     surface->Open("", size, SDL_WINDOW_HIDDEN);
     return surface;
 }

@@ -1,0 +1,120 @@
+#include "platform/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/content/Resources.h"
+#include "platform/reflect/Type.h"
+#include "platform/render/Canvas.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Application.h"
+#include "platform/system/Input.h"
+#include "platform/system/Screen.h"
+#include "support/Colors.h"
+#include "support/VirtualDisplay.h"
+#include "support/WorldTest.h"
+
+namespace hayloft {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+}
+
+void Xdotool(const std::string& steps) {
+    EXPECT_EQ(Shell("xdotool search --sync --name Hayloft " + steps).status, 0) << steps;
+}
+
+void PushFinger(SDL_EventType type, SDL_FingerID finger, Vec2 shares) {
+    SDL_Event event{.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = shares.x, .y = shares.y}};
+    SDL_PushEvent(&event);
+}
+
+// A routine plays the user, from inside the frames of a real window.
+class WindowTest : public WorldTest {
+protected:
+    ~WindowTest() override { Restart(); }
+
+    void Play(std::optional<IntVec2> size, const std::function<Routine()>& user) {
+        Window window(size);
+        window.Attach();
+        Build(R"({"components": {"Camera": {"background": "#FF0000"}}})");
+        const auto playAndQuit = [&]() -> Routine {
+            co_await user();
+            Application::Quit();
+        };
+        Find<Transform>().StartRoutine("User", playAndQuit());
+        window.Run(World::Current());
+    }
+
+    static Routine Until(std::function<bool()> holds) {
+        constexpr double kPatience = 30;
+        for (const double end = Time::RealNow() + kPatience; !holds() && Time::RealNow() < end;) co_await NextFrame();
+        EXPECT_TRUE(holds());
+    }
+
+    VirtualDisplay _display;
+};
+
+TEST_F(WindowTest, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
+    Play(IntVec2(400, 200), []() -> Routine {
+        // Twice the size, between bars that are 100 high.
+        Xdotool("windowmove 0 0 windowsize --sync 800 600 windowfocus --sync mousemove 200 150 click 1");
+        co_await Until([] { return Input::GetMouse().wentDown; });
+        EXPECT_EQ(Screen::Size(), IntVec2(400, 200));
+        EXPECT_THAT(Input::GetMouse().position, IsNear(Vec2(100, 175), 1));
+        EXPECT_THAT(Input::Touches(), testing::IsEmpty());
+        co_await Until([] { return Input::GetMouse().wentUp; });
+
+        const Pixels shot = Canvas::Shot();
+        EXPECT_THAT(shot.At({400, 98}), LooksLike(Color{0, 0, 0}));
+        EXPECT_THAT(shot.At({400, 102}), LooksLike(Color{1, 0, 0}));
+
+        Xdotool("getwindowfocus key --window 0 Escape");
+        co_await Until(&Input::WasBackPressed);
+    });
+}
+
+TEST_F(WindowTest, FingersGetSmallNumbersAndEndWithTheFocus) {
+    Play(std::nullopt, []() -> Routine {
+        EXPECT_EQ(Screen::Size(), IntVec2(800, 600));
+        Xdotool("windowfocus --sync");
+        co_await RealSeconds(0.3f);
+        for (int finger = 0; finger < 12; ++finger) PushFinger(SDL_FINGERDOWN, 5000 + finger, {0.25f, 0.1f});
+        co_await NextFrame();
+        EXPECT_EQ(Input::Touches().size(), 10);
+        EXPECT_EQ(Input::Touches().back().fingerId, 9);
+        EXPECT_THAT(Input::Touches().back().position, IsNear(Vec2(200, 540)));
+
+        PushFinger(SDL_FINGERUP, 5003, {0.5f, 0.5f});
+        co_await NextFrame();
+        EXPECT_EQ(Input::Touches()[3].phase, TouchPhase::Ended);
+
+        Xdotool("windowunmap --sync sleep 0.1 windowmap --sync");
+        co_await Until([] { return Input::Touches().empty(); });
+    });
+}
+
+TEST_F(WindowTest, WithoutDisplayGraphicsOrContentTheGameSaysWhyInOneLine) {
+    const std::string game = fmt::format("XDG_DATA_HOME='{}' ALSOFT_DRIVERS=null '{}'", TestFolder().string(),
+                                         (ProgramFolder() / "hayloft").string());
+    for (const auto& [command, reason] : {std::pair("env -u DISPLAY -u WAYLAND_DISPLAY " + game, "no display"),
+                                          {"LIBGL_DRIVERS_PATH=/nowhere " + game, "OpenGL ES 3"},
+                                          {game + " --screen nowhere", "nowhere.zip"}}) {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(outcome.output, testing::HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+}  // namespace
+}  // namespace hayloft
