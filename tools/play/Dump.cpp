@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/system/Application.h"
+#include "touch/TouchController.h"
 
 namespace hayloft {
 namespace {
@@ -16,6 +17,17 @@ using nlohmann::ordered_json;
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+// The box around the object's hit areas while it can be pressed, and null otherwise.
+ordered_json DumpTouch(const SceneObject& object) {
+    std::optional<Rect> box;
+    for (const TouchObject* touchObject : object.GetComponents<TouchObject>()) {
+        if (!TouchController::instance || !TouchController::instance->CanBePressed(*touchObject)) continue;
+        if (const std::optional<Rect> area = touchObject->HitBounds()) box = box ? box->Joined(*area) : area;
+    }
+    if (!box) return nullptr;
+    return {Rounded(box->x), Rounded(box->y), Rounded(box->width), Rounded(box->height)};
 }
 
 ordered_json DumpObject(const SceneObject& object) {
@@ -28,6 +40,7 @@ ordered_json DumpObject(const SceneObject& object) {
     dump["path"] = object.Path();
     dump["types"] = std::move(types);
     dump["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+    dump["touch"] = DumpTouch(object);
     return dump;
 }
 
