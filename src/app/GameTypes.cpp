@@ -12,7 +12,9 @@ namespace hayloft {
 
 void RegisterGameTypes() {
     REGISTER(Common);
+    REGISTER(Animator);
     REGISTER(Audio);
+    REGISTER(Ui);
     REGISTER(Particle);
     REGISTER(Physics);
     REGISTER(Render);

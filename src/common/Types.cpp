@@ -1,4 +1,6 @@
 #include "common/ActionsController.h"
+#include "common/Animator_Cache.h"
+#include "common/Animator_Player.h"
 #include "common/FPSDisplay.h"
 #include "common/ObjectPool.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -7,6 +9,7 @@ namespace hayloft {
 
 void RegisterCommonTypes(TypeRegistry& types) {
     types.Add<ActionMain, ActionsController, FPSDisplay>();
+    types.Add<Animator_Player, Animator_Cache>();
     types.Add<ObjectPool, ObjectPoolItem, ObjectPool_DefGet>();
 }
 

@@ -50,7 +50,8 @@ void Localization::FillDictionary(std::string_view path, Dictionary& dict) {
     for (const std::string_view wholeLine : Split(text, '\n')) {
         const std::string_view line = RemoveComment(wholeLine);
         const std::string_view key = GetKey(line);
-        if (!key.empty() && IsUtf8(line)) dict.emplace(key, EditSpecCharacter(GetValue(line)));
+        const bool isReadable = std::ranges::count(DecodeUtf8(line), kBrokenLetter) == 0;
+        if (!key.empty() && isReadable) dict.emplace(key, EditSpecCharacter(GetValue(line)));
     }
 }
 

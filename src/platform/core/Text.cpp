@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 namespace hayloft {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -27,6 +29,21 @@ std::string ToLower(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
     }
     return lower;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string letters;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const int length = std::countl_one(lead);
+        char32_t letter = lead & (0x7F >> length);
+        int missing = std::max(length - 1, 0);
+        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) {
+            letter = letter << 6 | (text[i++] & 0x3F);
+        }
+        letters += length == 1 || length > 4 || missing > 0 ? kBrokenLetter : letter;
+    }
+    return letters;
 }
 
 std::string EscapeUrl(std::string_view text) {

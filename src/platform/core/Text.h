@@ -14,6 +14,11 @@ std::string_view Trim(std::string_view text);
 // Changes ASCII letters only.
 std::string ToLower(std::string_view text);
 
+// What DecodeUtf8 gives for bytes that make no letter.
+constexpr char32_t kBrokenLetter = 0xFFFD;
+
+std::u32string DecodeUtf8(std::string_view text);
+
 // Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
 

@@ -1,6 +1,5 @@
 #include "platform/render/TextLayout.h"
 
-#include <bit>
 
 #include "platform/core/Text.h"
 #include "platform/render/DrawList.h"
@@ -14,20 +13,10 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.1f;
 
-// Whatever is not UTF-8 becomes a question mark.
-std::u32string Decode(std::string_view text) {
-    std::u32string letters;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t letter = lead & (0x7F >> length);
-        int missing = std::max(length - 1, 0);
-        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) {
-            letter = letter << 6 | (text[i++] & 0x3F);
-        }
-        if (letter == U'\t') letter = U' ';
-        if (letter != U'\r') letters += length == 1 || missing > 0 ? U'?' : letter;
-    }
+std::u32string LettersOf(std::string_view text) {
+    std::u32string letters = DecodeUtf8(text);
+    std::ranges::replace(letters, U'\t', U' ');
+    std::erase(letters, U'\r');
     return letters;
 }
 
@@ -43,7 +32,7 @@ std::vector<std::u32string> Wrap(std::string_view text, float room) {
     for (const std::string_view paragraph : Split(text, '\n')) {
         const size_t first = lines.size();
         for (const std::string_view piece : Split(paragraph, ' ')) {
-            const std::u32string word = Decode(piece);
+            const std::u32string word = LettersOf(piece);
             if (lines.size() > first && WidthOf(lines.back() + U' ' + word) <= room) {
                 lines.back() += U' ' + word;
             } else {

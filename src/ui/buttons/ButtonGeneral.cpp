@@ -75,7 +75,7 @@ void ButtonGeneral::SetEnable(bool flag) {
 }
 
 ObjectPosition* ButtonGeneral::GetObjectPosition() const {
-    return _objectAnimation ? _objectAnimation->GetObjectPosition() : nullptr;
+    return _objectAnimation ? _objectAnimation->Placement() : nullptr;
 }
 
 ObjectSize* ButtonGeneral::GetObjectSize() const {
@@ -111,7 +111,8 @@ void ButtonGeneral::OnTouch_UpUniversal(TouchObject*, const Touches&) {
 void ButtonGeneral::OnTouch_DownStay_Update(TouchObject*, const Touches& touches) {
     if (!_isEnable) return;
     const bool isInside = std::ranges::any_of(touches, [this](const Touch& touch) {
-        INSIDE
+        const TouchRecord finger = _touchObject->GetTouchStruct(touch.fingerId, true);
+        return finger && _touchObject->CheckContainsPos(finger->curPositionStruct.ScreenPos(), true);
     });
     TellPlugins(isInside ? &ButtonPlugin::OnTouch_Down : &ButtonPlugin::OnTouch_Up);
 }

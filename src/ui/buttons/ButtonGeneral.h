@@ -68,11 +68,8 @@ public:
 
     void OnTouch_Down(TouchObject* touchObject, const Touches& touches) override;
     void OnTouch_Up(TouchObject* touchObject, const Touches& touches) override;
-    void OnTouch_UpOutside(TouchObject*, const Touches&) override {}
     void OnTouch_UpUniversal(TouchObject* touchObject, const Touches& touches) override;
-    void OnTouch_DownMove_Update(TouchObject*, const Touches&) override {}
     void OnTouch_DownStay_Update(TouchObject* touchObject, const Touches& touches) override;
-    Vec3 OnTouch_DownPosition(TouchObject*, Vec3 point) override { return point; }
 
 protected:
     virtual void OnObjectAnimation_ShowStart_Virtual() {}
