@@ -45,6 +45,7 @@ public:
     Vec3 GetPos(MARGIN_TYPE type, VISIBLE_STATE visibleType, Vec3 position) const;
     Vec3 CheckByUsing(Vec3 newpos, Vec3 oldpos, VISIBLE_STATE visibleType) const;
     Vec3 GetCameraPosition() const;
+    ObjectSize* GetObjectSize() const { return _objectSize; }
 
     // Changes one direction's margin and works its points out again.
     void SetMargin(VISIBLE_STATE visibleState, MARGIN_TYPE marginType);

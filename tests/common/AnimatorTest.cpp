@@ -85,7 +85,8 @@ TEST_F(AnimatorTest, LoopModesOrderTheNames) {
     EXPECT_EQ(take(LOOP_TYPE::pingpong), "abccbaabc");
     const std::string shuffled = take(LOOP_TYPE::random);
     EXPECT_NE(shuffled, "abcabcabc");
-    for (const int pass : {0, 3, 6}) EXPECT_THAT(shuffled.substr(pass, 3), testing::UnorderedElementsAre('a', 'b', 'c'));
+    for (const int pass : {0, 3, 6})
+        EXPECT_THAT(shuffled.substr(pass, 3), testing::UnorderedElementsAre('a', 'b', 'c'));
 }
 
 TEST_F(AnimatorTest, ALoopOverNamesWithoutClipsLetsFramesEnd) {

@@ -40,7 +40,7 @@ TEST_F(LocalizationTest, EnglishStandsInForWhatALanguageLacks) {
 }
 
 TEST_F(LocalizationTest, TheDeviceLanguageBecomesACode) {
-    const std::pair<const char*, const char*> cases[] = {{"uk", "uk"}, {"nb", "no"}, {"hi", "en"},
+    const std::pair<const char*, const char*> cases[] = {{"uk", "uk"},      {"nb", "no"}, {"hi", "en"},
                                                          {"zh-Hans", "en"}, {"..", "en"}, {"", ""}};
     for (const auto& [device, code] : cases) {
         UseDeviceLanguage(device);

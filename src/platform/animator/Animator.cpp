@@ -22,10 +22,14 @@ Vec2 Read(const SceneObject& object, Property property) {
 void Write(const SceneObject& object, Property property, Vec2 value) {
     Transform& transform = object.GetTransform();
     switch (property) {
-        case Property::position: return transform.SetLocalPositionXY(value);
-        case Property::scale: return transform.SetLocalScaleXY(value);
-        case Property::angle: return transform.SetLocalAngle(value.x);
-        case Property::alpha: return Ref<Renderer>(object.GetComponent<Renderer>())->SetAlpha(value.x);
+        case Property::position:
+            return transform.SetLocalPositionXY(value);
+        case Property::scale:
+            return transform.SetLocalScaleXY(value);
+        case Property::angle:
+            return transform.SetLocalAngle(value.x);
+        case Property::alpha:
+            return Ref<Renderer>(object.GetComponent<Renderer>())->SetAlpha(value.x);
     }
 }
 

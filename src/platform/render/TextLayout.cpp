@@ -1,6 +1,5 @@
 #include "platform/render/TextLayout.h"
 
-
 #include "platform/core/Text.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Font.h"

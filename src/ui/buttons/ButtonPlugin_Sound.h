@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/buttons/ButtonPlugin_Skin.h"
 #include "ui/buttons/ButtonPlugin.h"
+#include "ui/buttons/ButtonPlugin_Skin.h"
 
 namespace hayloft {
 

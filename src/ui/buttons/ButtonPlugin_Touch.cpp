@@ -1,8 +1,8 @@
 #include "ui/buttons/ButtonPlugin_Touch.h"
 
 #include "platform/content/ContentCheck.h"
-#include "platform/tween/Tween.h"
 #include "platform/reflect/Type.h"
+#include "platform/tween/Tween.h"
 
 namespace hayloft {
 
