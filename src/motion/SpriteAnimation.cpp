@@ -5,12 +5,6 @@
 #include "platform/scene/Time.h"
 
 namespace hayloft {
-namespace {
-
-// Frame times summed as floats fall just short of a round wait.
-constexpr float kTolerance = 1e-4f;
-
-}  // namespace
 
 void SpriteAnimation::Describe(Type<SpriteAnimation>& type) {
     type.Field("_spriteRenderer", &SpriteAnimation::_spriteRenderer).OrOwn().Required();
@@ -70,7 +64,7 @@ Routine SpriteAnimation::OnAnimation_Update() {
             if (_sprites.empty()) co_return;
         }
         _spriteRenderer->SetSprite(_sprites[_curImg]);
-        for (wait += 1 / _fps; wait > kTolerance; wait -= Time::Delta()) co_await NextFrame();
+        for (wait += 1 / _fps; wait > Time::kTolerance; wait -= Time::Delta()) co_await NextFrame();
     }
     if (_completeAction == COMPLETE_ACTION::sprite_enable) _spriteRenderer->SetEnabled(false);
     _onCompleteAction.Take()();

@@ -78,11 +78,13 @@ TEST_F(TweenTest, WithoutDurationItTakesAFrameEvenWhenChainedOrLooped) {
 }
 
 TEST_F(TweenTest, AStopFromAHandlerSilencesItAndItsFellowsInThatFrame) {
+    const Follower& second = _object.AddComponent<Follower>();
     _follower.afterUpdate = [this] { Tween::Stop(_object); };
     Start({});
     Start({});
     Frames(3);
     EXPECT_EQ(_follower.calls, "su");
+    EXPECT_EQ(second.calls, "s");
 }
 
 TEST_F(TweenTest, WaitsWhilePausedInactiveOrOutOfGameTime) {

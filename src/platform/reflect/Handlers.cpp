@@ -29,8 +29,9 @@ Handlers::Handlers(const SceneObject& object, std::string_view name) {
     if (_bound.empty()) Log::Error("{} has no handler \"{}\"", object.Path(), name);
 }
 
-void Handlers::Call(Vec3 value) const {
+void Handlers::Call(Vec3 value, const std::function<bool()>& isCancelled) const {
     for (const Bound& bound : _bound) {
+        if (isCancelled && isCancelled()) return;
         if (bound.component) std::visit([&](auto method) { Invoke(*bound.component, method, value); }, bound.method);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,8 @@ public:
     // An empty name has no handlers. Any other that no component has is logged as an error.
     Handlers(const SceneObject& object, std::string_view name);
 
-    // A handler that takes a float gets the value's x.
-    void Call(Vec3 value = Vec3(0)) const;
+    // A handler that takes a float gets the value's x. Once `isCancelled` holds, the remaining ones are left out.
+    void Call(Vec3 value = Vec3(0), const std::function<bool()>& isCancelled = {}) const;
 
 private:
     struct Bound {

@@ -19,14 +19,12 @@ void RoutineRunner::Stop(const Component& owner, std::optional<std::string_view>
 
 void RoutineRunner::Step(FramePhase phase) {
     if (phase != FramePhase::Routines) return;
-    // Frame times summed as floats fall just short of a round wait.
-    constexpr float kTolerance = 1e-4f;
     for (size_t i = 0, count = _started.size(); i < count; ++i) {
         Started& started = *_started[i];
         Routine::Progress& progress = started.progress;
         if (progress.isStopped || started.lastFrame == Time::Frame()) continue;
         progress.secondsLeft -= progress.isRealTime ? Time::RealDelta() : Time::Delta();
-        if (progress.secondsLeft <= kTolerance) Resume(started);
+        if (progress.secondsLeft <= Time::kTolerance) Resume(started);
     }
     std::erase_if(_started, [](const auto& started) { return started->progress.isStopped; });
 }

@@ -10,6 +10,8 @@ namespace hayloft {
 class Time : public Service {
 public:
     static constexpr float kLongestFrame = 0.1f;
+    // Frame times summed as floats fall just short of a round wait, so a wait this near its end is over.
+    static constexpr float kTolerance = 1e-4f;
 
     static float Delta() { return RealDelta() * Scale(); }
     static float RealDelta() { return World::Get<Time>()._realDelta; }

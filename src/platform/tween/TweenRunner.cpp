@@ -5,8 +5,6 @@
 namespace hayloft {
 namespace {
 
-// Frame times summed as floats fall just short of a round duration.
-constexpr float kTolerance = 1e-4f;
 // A loop that is shorter than this runs once a frame.
 constexpr float kShortestLoop = 1e-3f;
 
@@ -41,19 +39,19 @@ void TweenRunner::Step(FramePhase phase) {
 
 void TweenRunner::Started::Advance(float seconds) {
     elapsed += seconds;
-    if (elapsed < delay - kTolerance) return;
-    if (!std::exchange(hasBegun, true)) Guarded([this] { onStart.Call(); });
+    if (elapsed < delay - Time::kTolerance) return;
+    if (!std::exchange(hasBegun, true)) Tell(onStart, from);
 
     // What a run leaves of the frame goes to the next run, so that a loop keeps its pace at any frame rate.
     const float period = delay + duration;
-    while (CanStep() && elapsed >= period - kTolerance) {
+    while (CanStep() && elapsed >= period - Time::kTolerance) {
         Report(1);
         if (state == State::Ended) return;
         if (loop == TweenLoop::none) state = State::Ended;
         if (loop == TweenLoop::pingPong) isReturning = !isReturning;
         elapsed = period < kShortestLoop ? 0 : elapsed - period;
         Guarded([this] { onComplete.Call(); });
-        if (elapsed <= delay + kTolerance) return;
+        if (elapsed <= delay + Time::kTolerance) return;
     }
     if (CanStep()) Report(Clamp01(static_cast<float>(elapsed - delay) / duration));
 }
@@ -63,7 +61,12 @@ void TweenRunner::Started::Report(float progress) const {
     if (progress < 1)
         value = from + (to - from) * TweenFunction::GetValue(ease, 0, 1, isReturning ? 1 - progress : progress);
     if (apply) apply(value);
-    Guarded([&] { onUpdate.Call(value); });
+    Tell(onUpdate, value);
+}
+
+// One component's handler may stop the tween before the next component has heard of it.
+void TweenRunner::Started::Tell(const Handlers& handlers, Vec3 value) const {
+    Guarded([&] { handlers.Call(value, [this] { return state == State::Ended; }); });
 }
 
 }  // namespace hayloft

@@ -47,6 +47,7 @@ private:
         bool CanStep() const { return state == State::Running && object && object->IsActive(); }
         void Advance(float seconds);
         void Report(float progress) const;
+        void Tell(const Handlers& handlers, Vec3 value) const;
     };
 
     // An ended tween stays here until the end of the phase, because one of its handlers may be running.
