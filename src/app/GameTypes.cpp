@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     REGISTER(Common);
     REGISTER(Animator);
     REGISTER(Audio);
+    REGISTER(Flow);
     REGISTER(Ui);
     REGISTER(Particle);
     REGISTER(Physics);

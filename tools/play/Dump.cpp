@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/system/Application.h"
+#include "play/Levels.h"
 #include "touch/TouchController.h"
 
 namespace hayloft {
@@ -58,6 +59,7 @@ std::string Dump() {
     ordered_json dump;
     dump["time"] = Rounded(Time::Now());
     dump["sounds"] = World::Get<AudioMixer>().StartedClips();
+    dump["level"] = EnumName(CurrentLevel());
     dump["links"] = Application::OpenedLinks();
     dump["objects"] = DumpObjects();
     return dump.dump();

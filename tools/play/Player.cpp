@@ -2,6 +2,8 @@
 
 #include "app/GameTypes.h"
 #include "app/Launch.h"
+#include "game/ConfigGames.h"
+#include "game/LevelManager.h"
 #include "platform/content/Resources.h"
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
@@ -9,6 +11,19 @@
 #include "platform/system/Screen.h"
 
 namespace hayloft {
+namespace {
+
+void ChooseLevel(SceneObject& start, const std::string& name) {
+    const LEVEL_TYPE level = ParseEnum<LEVEL_TYPE>(name).value_or(LEVEL_TYPE::EXIT);
+    if (level != LEVEL_TYPE::Menu && std::ranges::count(ConfigGames::_levelsSequence, level) == 0) {
+        throw std::invalid_argument(fmt::format("unknown level \"{}\"", name));
+    }
+    const std::vector<LevelManager*> loaders = start.GetComponentsInChildren<LevelManager>();
+    if (loaders.empty()) throw std::invalid_argument("a screen without a loader cannot open a level");
+    loaders.front()->SetLevelAwake(level);
+}
+
+}  // namespace
 
 Player::Player(PlayOptions options) : _options(std::move(options)), _world(_options.seed) {
     World::Provide(std::make_unique<Screen>(_options.size, Rect::Between(Vec2(_options.inset, 0), _options.size)));
@@ -24,6 +39,7 @@ Player::Player(PlayOptions options) : _options(std::move(options)), _world(_opti
 void Player::Launch() {
     SceneObject* start = LoadScreenTemplate(_options.screen.empty() ? kStartScene : _options.screen);
     if (!start) throw StepFailure("the game cannot start");
+    if (!_options.level.empty()) ChooseLevel(*start, _options.level);
     start->SetActive(true);
 }
 

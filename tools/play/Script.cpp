@@ -7,6 +7,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
 #include "play/Dump.h"
+#include "play/Levels.h"
 
 namespace hayloft {
 namespace {
@@ -38,6 +39,7 @@ const Kind kKinds[] = {
     {"up:F", "lift it", [](const Call& c) { c.player.Up(c.Finger()); }, true},
     {"tap:X,Y", "tap", [](const Call& c) { c.player.Tap(c.Place(0)); }},
     {"drag:X,Y,X2,Y2,S", "drag", [](const Call& c) { c.player.Drag(c.Place(0), c.Place(2), c.numbers[4]); }},
+    {"next", "tap Next, and wait until the next level is revealed", [](const Call& c) { GoToNextLevel(c.player); }},
     {"back", "press the back key", [](const Call&) { World::Get<Input>().PressBack(); }, true},
     {"unfocus", "lose focus", [](const Call&) { Application::SetFocus(false); }, true},
     {"focus", "regain it", [](const Call&) { Application::SetFocus(true); }, true},

@@ -17,6 +17,13 @@ bool IsSkeletonField(const std::string& field) {
     return field.find("skeleton") != std::string::npos || field.find("Skeleton") != std::string::npos;
 }
 
+// A record that names a bundle's file speaks of what lies in that bundle, and none of it belongs in this one.
+bool NamesBundle(const nlohmann::ordered_json& value) {
+    return value.is_object() && std::ranges::any_of(value, [](const nlohmann::ordered_json& member) {
+               return member.is_string() && member.get<std::string>().ends_with(".zip");
+           });
+}
+
 }  // namespace
 
 void BundlePlan::AddFolder(const fs::path& folder, const std::string& prefix) {
@@ -74,7 +81,7 @@ void BundlePlan::ScanBase(const std::string& name, const Json& arguments, const 
 
 void BundlePlan::Scan(const Json& value, const std::string& field, const std::string& place) {
     if (value.is_string()) Follow(value, field, place);
-    if (!value.is_structured()) return;
+    if (!value.is_structured() || NamesBundle(value)) return;
     for (const auto& [key, item] : value.items()) {
         if (key == "base") {
             for (const Json& base : item) {
