@@ -23,6 +23,8 @@ void RegisterGameTypes() {
     REGISTER(Camera);
     REGISTER(Motion);
     REGISTER(Touch);
+    REGISTER(Puzzle);
+    REGISTER(SharedScene);
 }
 
 }  // namespace hayloft

@@ -40,12 +40,16 @@ public:
     void Place(Transform& transform, Vec3 pos) const {
         _isLocal ? transform.SetLocalPosition(pos) : transform.SetPosition(pos);
     }
+    ObjectSize* GetObjectSize() const { return _objectSize; }
+    Vec2 ShowOffset() const { return _showOffset; }
+    Vec2 HideOffset() const { return _hideOffset; }
+    // Counts from the next CalculateHidePos.
+    void SetHideOffset(Vec2 offset) { _hideOffset = offset; }
     VISIBLE_STATE StartVisibleState() const { return _startVisibleState; }
 
     Vec3 GetPos(MARGIN_TYPE type, VISIBLE_STATE visibleType, Vec3 position) const;
     Vec3 CheckByUsing(Vec3 newpos, Vec3 oldpos, VISIBLE_STATE visibleType) const;
     Vec3 GetCameraPosition() const;
-    ObjectSize* GetObjectSize() const { return _objectSize; }
 
     // Changes one direction's margin and works its points out again.
     void SetMargin(VISIBLE_STATE visibleState, MARGIN_TYPE marginType);

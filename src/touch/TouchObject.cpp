@@ -37,6 +37,7 @@ void TouchObject::Describe(Type<TouchObject>& type) {
     type.Field("_spritesRenderer", &TouchObject::_spritesRenderer).OrOwn();
     type.Field("_colliders2D", &TouchObject::_colliders2D).OrOwn();
     type.Field("_sizesGetter", &TouchObject::_sizesGetter).OrOwn();
+    type.Field("_leastHitSize", &TouchObject::_leastHitSize);
     type.Field("_notWorkSpriteRenderer", &TouchObject::_notWorkSpriteRenderer);
     type.Field("_notWorkCollider2D", &TouchObject::_notWorkCollider2D);
     type.Field("_notWorkSizeGetter", &TouchObject::_notWorkSizeGetter);

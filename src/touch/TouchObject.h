@@ -57,7 +57,9 @@ public:
     bool CheckContainsPos(Vec3 point, bool isScreenPos) const;
     static bool CheckContainsPos_SpriteRenderer(const SpriteRenderer* spriteRenderer, Vec3 worldPoint);
     bool CheckContainsPos_Collider2D(const Collider2D* collider2D, Vec3 screenPoint) const;
-    static bool CheckContainsPos_ObjectSize(ObjectSize* objectSize, Vec3 worldPoint);
+    static bool CheckContainsPos_ObjectSize(ObjectSize* objectSize, Vec3 worldPoint, float leastSize = 0);
+    // From now on the hit area is that box.
+    void SetHitArea(ObjectSize* objectSize);
     // The box around those parts of the hit area that are switched on.
     std::optional<Rect> HitBounds() const;
 
@@ -122,6 +124,8 @@ private:
     std::vector<Ref<Collider2D>> _colliders2D;
     std::vector<Ref<ObjectSize>> _sizesGetter;
 
+    // A hit area that is measured by an ObjectSize is at least this wide and high, however small the picture.
+    float _leastHitSize = 0;
     Ref<SpriteRenderer> _notWorkSpriteRenderer;
     Ref<Collider2D> _notWorkCollider2D;
     Ref<ObjectSize> _notWorkSizeGetter;

@@ -23,12 +23,20 @@ std::span<const Ref<Part>> Choose(bool isOne, const Ref<Part>& one, bool isList,
     return {};
 }
 
+// What has no size, such as a plant before it grows, stays so.
+Rect WidenedRect(ObjectSize& objectSize, float leastSize) {
+    const Rect rect = objectSize.GetObjectRect();
+    const Vec2 size = glm::max(rect.Size(), leastSize);
+    return rect.Size() == Vec2(0) || rect.Size() == size ? rect : Rect::Around(rect.Center(), size);
+}
+
 }  // namespace
 
 struct TouchObject::Area {
     std::span<const Ref<SpriteRenderer>> sprites;
     std::span<const Ref<Collider2D>> colliders;
     std::span<const Ref<ObjectSize>> sizes;
+    float leastSize = 0;
 };
 
 TouchObject::Area TouchObject::HitArea() const {
@@ -36,7 +44,12 @@ TouchObject::Area TouchObject::HitArea() const {
     const TOUCH_REGESTRATION_TYPE kind = _touchRegType;
     return {Choose(kind == spriteRenderer, _spriteRenderer, kind == list_spriteRenderer, _spritesRenderer),
             Choose(kind == collider2D, _collider2D, kind == list_collider2D, _colliders2D),
-            Choose(kind == objectSize, _sizeGetter, kind == list_objectSize, _sizesGetter)};
+            Choose(kind == objectSize, _sizeGetter, kind == list_objectSize, _sizesGetter), _leastHitSize};
+}
+
+void TouchObject::SetHitArea(ObjectSize* objectSize) {
+    _touchRegType = TOUCH_REGESTRATION_TYPE::objectSize;
+    _sizeGetter = objectSize;
 }
 
 TouchObject::Area TouchObject::ExclusionArea() const {
@@ -56,7 +69,7 @@ bool TouchObject::CheckContainsPos(Vec3 point, bool isScreenPos) const {
         using std::ranges::any_of;
         return any_of(area.sprites, [&](auto& part) { return CheckContainsPos_SpriteRenderer(part, world); }) ||
                any_of(area.colliders, [&](auto& part) { return CheckContainsPos_Collider2D(part, screen); }) ||
-               any_of(area.sizes, [&](auto& part) { return CheckContainsPos_ObjectSize(part, world); });
+               any_of(area.sizes, [&](auto& part) { return CheckContainsPos_ObjectSize(part, world, area.leastSize); });
     };
     return !contains(ExclusionArea()) && contains(HitArea());
 }
@@ -72,8 +85,8 @@ bool TouchObject::CheckContainsPos_Collider2D(const Collider2D* collider2D, Vec3
     return collider2D && collider2D->Contains(GetWatchCamera().ScreenToWorldPoint(screenPoint));
 }
 
-bool TouchObject::CheckContainsPos_ObjectSize(ObjectSize* objectSize, Vec3 worldPoint) {
-    return IsOn(objectSize) && objectSize->GetObjectRect().Contains(worldPoint);
+bool TouchObject::CheckContainsPos_ObjectSize(ObjectSize* objectSize, Vec3 worldPoint, float leastSize) {
+    return IsOn(objectSize) && WidenedRect(*objectSize, leastSize).Contains(worldPoint);
 }
 
 std::optional<Rect> TouchObject::HitBounds() const {
@@ -88,7 +101,7 @@ std::optional<Rect> TouchObject::HitBounds() const {
     const Area area = HitArea();
     include(area.sprites, &SpriteRenderer::Bounds);
     include(area.colliders, &Collider2D::Bounds);
-    include(area.sizes, &ObjectSize::GetObjectRect);
+    include(area.sizes, [&](ObjectSize& size) { return WidenedRect(size, area.leastSize); });
     return bounds;
 }
 

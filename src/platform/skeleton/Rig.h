@@ -8,6 +8,8 @@
 namespace hayloft {
 
 inline constexpr int kNoPicture = -1;
+// The part of a drawing that lies on the ground under it.
+inline constexpr std::string_view kShadowPart = "shadow";
 
 // One part of a puppet: a joint, and the pictures that can hang from it.
 struct Bone {

@@ -60,9 +60,10 @@ void SkeletonRenderer::ForEachPicture(Visitor visit) const {
     if (!_data) return;
     UpdatePose();
     const int skin = _data->FindSkin(_skin);
+    const int leftOut = _showsShadow ? -1 : _data->GetRig().FindBone(kShadowPart);
     for (const int bone : _data->GetRig().drawOrder) {
         const PlacedBone& placed = _placed[bone];
-        if (placed.picture == kNoPicture) continue;
+        if (placed.picture == kNoPicture || bone == leftOut) continue;
         const Sprite& sprite = _data->Picture(skin, bone, placed.picture);
         // A part can be missing from a skin.
         if (sprite.rect.width > 0) visit(sprite, placed);

@@ -29,6 +29,9 @@ public:
     // An animation that is still on the track poses it again in the next frame.
     void SetToSetupPose();
 
+    // A puppet that does not stand on the ground leaves its shadow out.
+    void SetShowsShadow(bool showsShadow) { _showsShadow = showsShadow; }
+
     // The box around the pictures that show now, in the object's own space; of no size when there are none.
     Rect LocalBounds() const;
     // From the space around a bone's pivot to the object's; none for a bone that the puppet lacks.
@@ -51,6 +54,7 @@ private:
 
     Asset<SkeletonData> _data;
     std::string _skin;
+    bool _showsShadow = true;
     mutable Pose _pose;
     mutable std::vector<PlacedBone> _placed;  // Empty until the pose is first needed.
     mutable bool _isPoseStale = false;

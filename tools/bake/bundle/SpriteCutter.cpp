@@ -7,6 +7,7 @@
 #include "bake/util/BakeError.h"
 #include "bake/util/Compression.h"
 #include "bake/util/Files.h"
+#include "platform/skeleton/Rig.h"
 
 namespace hayloft {
 namespace {
@@ -59,6 +60,7 @@ SpriteCutter::SpriteCutter(const std::filesystem::path& file, const std::filesys
 Drawing::View SpriteCutter::ViewOf(const SpriteName& name) const {
     if (!name.style.empty() && name.style != "flat") throw BakeError("there is no style \"" + name.style + '"');
     Drawing::View view{.skin = Choose(name.skin, _drawing.Skins(), "skin")};
+    if (name.style == "flat") view.leftOut = kShadowPart;
     if (name.part.empty()) return view;
     view.part = _drawing.FindPart(name.part);
     if (!view.part) throw BakeError("there is no part \"" + name.part + '"');
@@ -73,7 +75,8 @@ CutSprite SpriteCutter::Cut(const SpriteName& name) const {
         kPixelsPerWorldUnit * _resolution * detail * (view.part ? view.part->resolution : _drawing.Resolution());
     const float scale = pixelsPerUnit / kDrawingUnitsPerWorldUnit;
 
-    const Hash inputs = Hash(_sources).Add(name.part).Add(view.picture).Add(view.skin).Add(std::to_string(scale));
+    const Hash inputs =
+        Hash(_sources).Add(name.part).Add(view.picture).Add(view.skin).Add(view.leftOut).Add(std::to_string(scale));
     Image image = Restore(_cache.Get(inputs, [&] { return Store(_drawing.Render(view, scale).Trimmed(kMargin)); }));
     if (name.style == "flat") Whiten(image);
     const glm::vec2 origin = view.part ? view.part->pivot : glm::vec2(0);

@@ -156,7 +156,9 @@ void Drawing::Select(pugi::xml_node root, const View& view) const {
             ShowOnly(group, "data-picture", Contains(part.pictures, view.picture) ? view.picture : part.pictures[0]);
         }
         // As a definition, a part that is left out can still be referred to.
-        if (view.part ? view.part != &part : part.hidden) root.insert_child_before("defs", group).append_move(group);
+        const bool isLeftOut =
+            view.part ? view.part != &part : part.hidden || (!part.name.empty() && part.name == view.leftOut);
+        if (isLeftOut) root.insert_child_before("defs", group).append_move(group);
     }
 }
 

@@ -41,6 +41,8 @@ public:
         std::string skin;
         const Part* part = nullptr;
         std::string picture;
+        // A part that the whole drawing goes without.
+        std::string leftOut;
     };
 
     // `shared` is the folder that holds common.svg.

@@ -1,0 +1,68 @@
+#include "scenes/shared/Idioms.h"
+
+#include "camera/CameraController.h"
+#include "common/Helper.h"
+#include "common/ObjectPool.h"
+#include "motion/ObjectSize.h"
+#include "motion/ObjectTransformer.h"
+#include "motion/Object_Falling.h"
+#include "motion/Shake_Main.h"
+#include "platform/particles/ParticleSystem.h"
+#include "puzzle/Puzzle_ObjectPool.h"
+#include "puzzle/eating/Puzzle_EatingFood.h"
+
+namespace hayloft {
+
+void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes) {
+    const float time = Random::Range(times);
+    const float amplitude = Random::Range(amplitudes);
+    shake.Play({"time", time, "amplitude", amplitude * static_cast<float>(Helper::GetSignRnd())});
+}
+
+float OffScreenX(ObjectSize& size, float side) {
+    return side * (size.Size().x + CameraController::CameraSize().x / 2);
+}
+
+void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
+    for (ParticleSystem* system : systems) system->Play();
+}
+
+Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet) {
+    return {&puppet, [&puppet](const AnimKeys& keys) {
+                return puppet.GetPlayKey() == "idle" ? std::optional(keys) : std::nullopt;
+            }};
+}
+
+Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps() {
+    return [](const AnimKeys&) { return std::optional<AnimKeys>(); };
+}
+
+Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, std::optional<int> prefabId) {
+    if (!pool) return nullptr;
+    auto* food = prefabId ? pool->Get<Puzzle_EatingFood>(*prefabId) : pool->Get<Puzzle_EatingFood>();
+    if (food) food->Init(touches);
+    return food;
+}
+
+Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches) {
+    auto* item = pool ? pool->Get<Puzzle_ObjectPool>() : nullptr;
+    if (item) item->AddObjectWithTouch(touches);
+    return item;
+}
+
+Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
+    const Markers markers = Puzzle_Object::RaycastColliders(thing.GetObjectPosition(0, 0), tags, -1);
+    return markers.empty() ? nullptr : markers.front();
+}
+
+void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone) {
+    thing.SetTouchable(false);
+    falling.Init(&thing.GetObjectSize());
+    falling.Play(thing.GetTouchObject().GetShiftVelocity(), std::move(onGone));
+}
+
+void SnapBack(Puzzle_Object& thing) {
+    thing.GetObjectTransformer().Load(Puzzle_Object::kPlacedPose, false);
+}
+
+}  // namespace hayloft

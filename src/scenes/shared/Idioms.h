@@ -1,0 +1,50 @@
+#pragma once
+
+// The small things that the objects of many scenes do.
+
+#include <optional>
+
+#include "puzzle/Puzzle_Object.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
+
+namespace hayloft {
+
+class Object_Falling;
+class ObjectPool;
+class ParticleSystem;
+class Puzzle_EatingFood;
+class Puzzle_ObjectPool;
+class Shake_Main;
+
+// Starts a shake with a random time and a random amplitude, to a random side.
+void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes);
+
+// An x one whole width of the object beyond the view's right (1) or left (-1) edge.
+float OffScreenX(ObjectSize& size, float side);
+
+void PlayAll(const std::vector<Ref<ParticleSystem>>& systems);
+
+// Tap filters, for OnSkeletonAnim_TouchDown: one lets a tap through only while "idle" plays, and one never does.
+Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet);
+Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps();
+
+// These take an item from a pool and let the fingers that pressed its source drag it. Without a pool they give none.
+Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, std::optional<int> prefabId = {});
+Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches);
+
+// The front-most marker with one of these tags behind the middle of a dragged thing, or none.
+Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags);
+
+// That marker's owner, to whom the thing is delivered.
+template <class Receiver>
+Receiver* ReceiverUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
+    const Puzzle_ObjectCollider* marker = MarkerUnder(thing, tags);
+    return marker ? marker->ParentScript<Receiver>() : nullptr;
+}
+
+// Makes a dragged thing untouchable and lets it fly on as the finger flicked it, until it has left the view.
+void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone);
+// Puts it at once where it was placed.
+void SnapBack(Puzzle_Object& thing);
+
+}  // namespace hayloft

@@ -1,0 +1,12 @@
+#include "platform/reflect/TypeRegistry.h"
+#include "scenes/shared/LeafyPlant.h"
+#include "scenes/shared/PooledObject.h"
+#include "scenes/shared/Sprout.h"
+
+namespace hayloft {
+
+void RegisterSharedSceneTypes(TypeRegistry& types) {
+    types.Add<LeafyPlant, FoodSource, PooledObject, Sprout>();
+}
+
+}  // namespace hayloft
