@@ -1,4 +1,6 @@
 #include "game/Localization.h"
+#include "platform/core/Text.h"
+#include "platform/render/Font.h"
 #include "platform/render/TextMesh.h"
 #include "ui/InterfaceTest.h"
 #include "ui/buttons/ButtonPlugin_Skin.h"
@@ -138,15 +140,20 @@ TEST_F(PopupsTest, APopupCanBeOpenedAgainFromItsResult) {
     EXPECT_THAT(results, ElementsAre(Popup_Close));
 }
 
-TEST_F(PopupsTest, EveryShippedLanguageHasEveryText) {
+TEST_F(PopupsTest, EveryShippedLanguageHasEveryTextInLettersOfTheFont) {
+    const Font& font = World::Get<Font>();
+    const auto isMissing = [&](char32_t letter) {
+        return letter > U'~' && &font.GlyphOf(letter) == &font.GlyphOf(U'?');
+    };
     Localization::Dictionary english;
     Localization::FillDictionary("Localization/en/popups-en", english);
     ASSERT_FALSE(english.empty());
     for (const char* language : {"de", "fr", "es", "it", "pt", "pl", "ru", "uk"}) {
         Localization::setLanguageCode(language);
-        for (const auto& [key, text] : english) {
-            EXPECT_THAT(Localization::getLocalizedString(key, false), testing::Not(testing::AnyOf("", "[NULL]", text)))
-                << language << ' ' << key;
+        for (const auto& [key, englishText] : english) {
+            const std::string text = Localization::getLocalizedString(key, false);
+            EXPECT_THAT(text, testing::Not(testing::AnyOf("", "[NULL]", englishText))) << language << ' ' << key;
+            EXPECT_TRUE(std::ranges::none_of(DecodeUtf8(text), isMissing)) << text;
         }
     }
 }

@@ -15,9 +15,9 @@ constexpr int kPixelsPerEm = 96;
 constexpr int kSheetWidth = 2048;
 // Clear pixels on each side of a letter, which keep its neighbours out of the smaller mipmaps.
 constexpr int kMargin = 4;
-constexpr std::pair<char32_t, char32_t> kLetterRanges[] = {{U' ', U'~'}, {U'\u00A0', U'ÿ'}, {U'Œ', U'œ'}, {U'Ѐ', U'џ'},
-                                                           {U'Ґ', U'ґ'}, {U'–', U'—'},      {U'‘', U'„'}, {U'…', U'…'},
-                                                           {U'€', U'€'}, {U'−', U'−'}};
+constexpr std::pair<char32_t, char32_t> kLetterRanges[] = {{U' ', U'~'}, {U'\u00A0', U'ž'}, {U'Ѐ', U'џ'},
+                                                           {U'Ґ', U'ґ'}, {U'–', U'—'},      {U'‘', U'„'},
+                                                           {U'…', U'…'}, {U'€', U'€'},      {U'−', U'−'}};
 
 // One letter on its way into the sheet. All measures are pixels, y down.
 struct Letter {

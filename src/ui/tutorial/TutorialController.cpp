@@ -1,5 +1,6 @@
 #include "ui/tutorial/TutorialController.h"
 
+#include "game/GameMainClass.h"
 #include "platform/reflect/Type.h"
 
 namespace hayloft {
@@ -23,7 +24,8 @@ void TutorialController::Init(float defaultStartShowDelay) {
 void TutorialController::Show() {
     if (!_curInfo) _curInfo = InfoAt(_curInfoId);
     if (_curInfo && _curInfo->SetFingerParams(*_tutorialFinger)) {
-        _tutorialFinger->Play(GetStartShowDelay(LEVEL_TYPE::EXIT));
+        const GameMainClass* screen = GameMainClass::instance;
+        _tutorialFinger->Play(GetStartShowDelay(screen ? screen->LevelCur() : LEVEL_TYPE::EXIT));
     } else {
         _curInfo = nullptr;
     }
