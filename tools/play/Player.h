@@ -25,6 +25,8 @@ struct PlayOptions {
     // Other baked content than the game's, and another screen of it to begin with than the start scene.
     std::filesystem::path content;
     std::string screen;
+    // Levels are then fetched from this package, as on a phone.
+    std::string package;
 };
 
 // A step that could not be done, and why.
