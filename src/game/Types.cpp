@@ -1,3 +1,4 @@
+#include "game/GamePuzzleClass.h"
 #include "game/LevelLoading.h"
 #include "game/LevelLoading_Progress.h"
 #include "game/celebration/LevelComplete_Controller.h"
@@ -12,7 +13,7 @@
 namespace hayloft {
 
 void RegisterFlowTypes(TypeRegistry& types) {
-    types.Add<GameMainClass, LevelManager, LevelLoading, LevelLoading_Progress>();
+    types.Add<GameMainClass, GamePuzzleClass, LevelManager, LevelLoading, LevelLoading_Progress>();
     types.Add<Menu_General, Menu_ButtonPlugin_Jump, ButtonPlugin_Cross>();
     types.Add<LevelComplete_Controller, LevelComplete_Item, LevelComplete_ItemSkin, LevelComplete_ItemSkin_Flower,
               LevelComplete_ItemSkin_Vegetable>();

@@ -27,7 +27,8 @@ void ChooseLevel(SceneObject& start, const std::string& name) {
 
 Player::Player(PlayOptions options) : _options(std::move(options)), _world(_options.seed) {
     World::Provide(std::make_unique<Screen>(_options.size, Rect::Between(Vec2(_options.inset, 0), _options.size)));
-    World::Provide(std::make_unique<Application>(Application::Device{.language = _options.language, .package = _options.package}));
+    World::Provide(
+        std::make_unique<Application>(Application::Device{.language = _options.language, .package = _options.package}));
     if (!_options.preferences.empty()) World::Provide(std::make_unique<Preferences>(_options.preferences));
     if (!_options.content.empty()) {
         World::Provide(std::make_unique<Resources>(_options.content, ProgramFolder() / "content"));
