@@ -11,6 +11,9 @@
 namespace hayloft {
 namespace {
 
+constexpr Color kGizmoColor{1, 0, 1, 1};
+constexpr float kGizmoPointRadius = 0.02f;
+
 // The corners of the skeleton's own box in the world; none while it shows nothing.
 std::vector<Vec2> GetSkeletonPoints(const SkeletonRenderer& skeleton, const Transform& transform) {
     const Rect box = skeleton.LocalBounds();
@@ -40,6 +43,7 @@ void ObjectSize::Describe(Type<ObjectSize>& type) {
     type.Field("_skeletonsRenderers", &ObjectSize::_skeletonsRenderers).OrOwn();
     type.Field("_isUpdateCalculation", &ObjectSize::_isUpdateCalculation);
     type.Field("_isHideObjectCalculation", &ObjectSize::_isHideObjectCalculation);
+    type.Field("_isDrawGizmo", &ObjectSize::_isDrawGizmo);
 }
 
 Vec2 ObjectSize::Size() {
@@ -83,6 +87,31 @@ void ObjectSize::ManualInit(const Rect& objectRect) {
     _objectRect = objectRect;
     _center = Vec3(0);
     _isInit = true;
+}
+
+void ObjectSize::OnGizmo(DrawList& list) {
+    if (!_isDrawGizmo || !_transform) return;
+    ReInit();
+    Gizmo_Point(list);
+    Gizmo_Rect(list);
+    Gizmo_LocalDistance(list);
+}
+
+void ObjectSize::Gizmo_Point(DrawList& list) {
+    const Vec2 center = GetObjectPosition(0, 0);
+    for (const Vec2 arm : {Vec2(kGizmoPointRadius, 0), Vec2(0, kGizmoPointRadius)})
+        Gizmos::Line(list, center - arm, center + arm, kGizmoColor);
+}
+
+void ObjectSize::Gizmo_Rect(DrawList& list) {
+    for (const int side : {-1, 1}) {
+        Gizmos::Line(list, GetObjectPosition(side, -1), GetObjectPosition(side, 1), kGizmoColor);
+        Gizmos::Line(list, GetObjectPosition(-1, side), GetObjectPosition(1, side), kGizmoColor);
+    }
+}
+
+void ObjectSize::Gizmo_LocalDistance(DrawList& list) {
+    Gizmos::Line(list, GetObjectPosition(0, 0), _transform->Position(), kGizmoColor);
 }
 
 template <class Part, class Measure>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/Gizmos.h"
 #include "platform/scene/Transform.h"
 
 namespace hayloft {
@@ -13,7 +14,7 @@ class SpriteRenderer;
 
 // The upright box around an object's sprites, colliders or skeletons. It is measured at the first question and then
 // follows the object's moves, but not its turning, scaling or animation, until ReInit.
-class ObjectSize : public Component {
+class ObjectSize : public Component, public IGizmo {
 public:
     NAMED_MEMBER_ENUM(OBJECT_TYPE, none, spriteRender, collider2D, skeletonAnimation, skeletonRenderers);
 
@@ -34,6 +35,9 @@ public:
     // Takes the rectangle's centre as the vector from the box to the object, and keeps the size.
     void ManualInit(const Rect& objectRect);
 
+    // Measures anew, and draws the box, its centre and the way from there to the object.
+    void OnGizmo(DrawList& list) override;
+
 private:
     void CalculateRect();
     void SprtesArraySize();
@@ -42,6 +46,9 @@ private:
     void SkeletonRendererdArraySize();
     template <class Part, class Measure>
     void Enclose(const std::vector<Ref<Part>>& parts, Measure measure);
+    void Gizmo_Point(DrawList& list);
+    void Gizmo_Rect(DrawList& list);
+    void Gizmo_LocalDistance(DrawList& list);
 
     OBJECT_TYPE objectType = OBJECT_TYPE::spriteRender;
     Ref<Transform> _transform;
@@ -51,6 +58,7 @@ private:
     std::vector<Ref<SkeletonRenderer>> _skeletonsRenderers;
     bool _isUpdateCalculation = false;
     bool _isHideObjectCalculation = false;
+    bool _isDrawGizmo = true;
 
     Vec2 _size{0};
     // From the centre of the box to the object's position.

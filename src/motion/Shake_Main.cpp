@@ -84,7 +84,7 @@ void Shake_Main::Play() {
         return;
     }
     // Left running, the way to rest would end by calling this run stopped.
-    if (_isSettling) Handlers(Object(), _onupdate).Call(Vec3(std::round(_shakeProgress)));
+    if (_isSettling) Drive(RestEnd());
     EndSettling();
     _shakeProgress = _prevUpdateValue = _curUpdateValue = 0;
     Tween::Value(Object(), {.from = 0,
@@ -106,16 +106,15 @@ void Shake_Main::Stop(float speed) {
     Tween::Stop(Object());
     if (_curUpdateValue == 0) return;
 
-    const float restEnd = std::round(_shakeProgress);
     _isSettling = true;
     if (speed == 0) {
-        Handlers(Object(), _onupdate).Call(Vec3(restEnd));
+        Drive(RestEnd());
         OnPlay_Complete();
         return;
     }
     _settlingTween = Tween::Value(Object(), {.from = _shakeProgress,
-                                             .to = restEnd,
-                                             .time = Tween::Duration(restEnd - _shakeProgress, speed),
+                                             .to = RestEnd(),
+                                             .time = Tween::Duration(RestEnd() - _shakeProgress, speed),
                                              .onUpdate = _onupdate,
                                              .onComplete = "OnPlay_Complete"});
 }
@@ -128,7 +127,7 @@ void Shake_Main::UpdateManual(float val) {
     Init();
     EndSettling();
     _shakeState = SHAKE_STATE::play;
-    Handlers(Object(), _onupdate).Call(Vec3(val));
+    Drive(val);
 }
 
 float Shake_Main::GetKoeff(float progressValue) const {
@@ -159,6 +158,10 @@ void Shake_Main::UpdateShakeProgress(float updateValue) {
 float Shake_Main::Advance(float updateValue) {
     UpdateShakeProgress(updateValue);
     return GetKoeff(_shakeProgress);
+}
+
+void Shake_Main::Drive(float updateValue) {
+    Handlers(Object(), _onupdate).Call(Vec3(updateValue));
 }
 
 void Shake_Main::EndSettling() {

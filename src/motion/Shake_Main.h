@@ -69,6 +69,10 @@ protected:
 
 private:
     void SetParam(std::string_view key, const Arg& value);
+    // Runs the step handler as a tween would.
+    void Drive(float updateValue);
+    // The nearer end of the cycle.
+    float RestEnd() const { return std::round(_shakeProgress); }
     void EndSettling();
     void OnPlay_Start();
     void OnPlay_Complete();

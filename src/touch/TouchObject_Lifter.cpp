@@ -1,7 +1,6 @@
 #include "touch/TouchObject_Lifter.h"
 
 #include "platform/reflect/Type.h"
-#include "platform/tween/Tween.h"
 
 namespace hayloft {
 
@@ -34,8 +33,8 @@ Vec3 TouchObject_Lifter::OnTouch_Up() {
 void TouchObject_Lifter::OnLocalMove(Vec2 pos, float speed) {
     if (!_positionContainer) return;
     Tween::Stop(_positionContainer->Object());
-    // The lift runs on this object, which need not be the container's.
-    Tween::Stop(Object());
+    // The lift runs on this object, which need not be the container's and may have tweens of its own.
+    Tween::Stop(_lift);
     if (speed == 0) {
         _positionContainer->SetLocalPosition({pos, 0});
         return;
@@ -44,8 +43,8 @@ void TouchObject_Lifter::OnLocalMove(Vec2 pos, float speed) {
     _posFrom = _positionContainer->LocalPosition();
     _posTo = {pos, 0};
     if (_scaleContainer) _scaleFrom = _scaleContainer->LocalScale();
-    Tween::Value(Object(),
-                 {.time = _localMoveTime, .ease = TweenEase::easeInOutSine, .onUpdate = "OnLocalMove_Update"});
+    _lift = Tween::Value(Object(),
+                         {.time = _localMoveTime, .ease = TweenEase::easeInOutSine, .onUpdate = "OnLocalMove_Update"});
 }
 
 float TouchObject_Lifter::GetLocalMoveTime(Vec2 pos, float speed) const {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 
 namespace hayloft {
 
-// Lets the picture of something that is picked up glide under the finger and grow to its full size. It belongs on a
-// child of the dragged object, which is then its position container, and it stops that child's other tweens.
+// Lets the picture of something that is picked up glide under the finger and grow to its full size. Its position
+// container is a child of the dragged object, by default its own, and a lift stops that child's other tweens.
 class TouchObject_Lifter : public Component {
 public:
     using actionLifter = Callback<void(Vec2)>;
@@ -47,6 +48,7 @@ private:
     Vec3 startLocalScale{0};
     bool isInit = false;
     float _localMoveTime = -1;
+    TweenId _lift = TweenId::none;
     Vec3 _posFrom{0};
     Vec3 _posTo{0};
     Vec3 _scaleFrom{1};

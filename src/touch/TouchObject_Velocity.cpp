@@ -3,6 +3,14 @@
 #include "platform/reflect/Type.h"
 
 namespace hayloft {
+namespace {
+
+// A finger may be reported this seldom. On a faster display it seems still in the frames between, and has not stopped.
+constexpr float kReportInterval = 1.0f / 60;
+// Less than this is the rounding of a way through a camera's spaces, and no move.
+constexpr float kLeastShift = 1e-5f;
+
+}  // namespace
 
 void TouchObject_Velocity::Describe(Type<TouchObject_Velocity>& type) {
     type.Field("velocityDircetionType", &TouchObject_Velocity::velocityDircetionType);
@@ -13,12 +21,12 @@ void TouchObject_Velocity::Describe(Type<TouchObject_Velocity>& type) {
 
 void TouchObject_Velocity::AddShiftX(Vec3 shift) {
     if (velocityDircetionType == VELOCITY_DIRECTION_TYPE::y) return;
-    AddSample(list_VelocityStructX, velocityDirectionX, shift, shift.x);
+    AddSample(list_VelocityStructX, velocityDirectionX, _stillTime.x, shift, shift.x);
 }
 
 void TouchObject_Velocity::AddShiftY(Vec3 shift) {
     if (velocityDircetionType == VELOCITY_DIRECTION_TYPE::x) return;
-    AddSample(list_VelocityStructY, velocityDirectionY, shift, shift.y);
+    AddSample(list_VelocityStructY, velocityDirectionY, _stillTime.y, shift, shift.y);
 }
 
 void TouchObject_Velocity::AddShift(Vec3 shift) {
@@ -30,6 +38,7 @@ void TouchObject_Velocity::ClearShift() {
     list_VelocityStructX.clear();
     list_VelocityStructY.clear();
     velocityDirectionX = velocityDirectionY = 0;
+    _stillTime = Vec2(0);
 }
 
 float TouchObject_Velocity::GetVelocity(VELOCITY_DIRECTION_TYPE vdType) const {
@@ -51,17 +60,23 @@ TouchObject_VelocityStruct TouchObject_Velocity::GetCollectSumm(const Samples& l
     return sum;
 }
 
-void TouchObject_Velocity::AddSample(Samples& window, int& direction, Vec3 shift, float alongAxis) const {
-    if (alongAxis == 0 && (direction == 0 || isResetWhenStop)) {
+void TouchObject_Velocity::AddSample(Samples& window, int& direction, float& stillTime, Vec3 shift,
+                                     float alongAxis) const {
+    const bool isStill = std::abs(alongAxis) < kLeastShift;
+    stillTime += Time::Delta();
+    if (isStill && stillTime < kReportInterval - Time::kTolerance) return;
+    if (isStill && (direction == 0 || isResetWhenStop)) {
         window.clear();
         direction = 0;
+        // The next move will have taken a whole report, however short its frame.
+        stillTime = std::max(kReportInterval - Time::Delta(), 0.0f);
         return;
     }
-    const int sign = static_cast<int>(Sign(alongAxis));
-    if (alongAxis != 0 && direction == -sign && isResetWhenReverse) window.clear();
+    const int sign = isStill || alongAxis > 0 ? 1 : -1;
+    if (!isStill && direction == -sign && isResetWhenReverse) window.clear();
     direction = sign;
     if (!window.empty() && GetCollectSumm(window).deltaTime > timeCollect) window.pop_front();
-    window.push_back({shift});
+    window.push_back({shift, std::exchange(stillTime, 0)});
 }
 
 }  // namespace hayloft

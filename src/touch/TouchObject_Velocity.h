@@ -36,7 +36,7 @@ public:
     static TouchObject_VelocityStruct GetCollectSumm(const Samples& list_vs);
 
 private:
-    void AddSample(Samples& window, int& direction, Vec3 shift, float alongAxis) const;
+    void AddSample(Samples& window, int& direction, float& stillTime, Vec3 shift, float alongAxis) const;
 
     VELOCITY_DIRECTION_TYPE velocityDircetionType = VELOCITY_DIRECTION_TYPE::x;
     // How many seconds of samples are kept.
@@ -49,6 +49,8 @@ private:
     // The sign of the last move; 0 at rest.
     int velocityDirectionX = 0;
     int velocityDirectionY = 0;
+    // The seconds of still frames on each axis, which go to its next sample.
+    Vec2 _stillTime{0};
 };
 
 }  // namespace hayloft

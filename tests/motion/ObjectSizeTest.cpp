@@ -1,5 +1,7 @@
 #include "motion/ObjectSize.h"
 
+#include "platform/render/Frame.h"
+#include "platform/render/Gizmos.h"
 #include "platform/skeleton/SkeletonRenderer.h"
 #include "support/WorldTest.h"
 
@@ -40,6 +42,21 @@ TEST_F(ObjectSizeTest, HiddenPartsCountOnlyOfAHiddenObjectAndAnEmptyBoxIsMeasure
     size.Object().SetActive(false);
     size.ReInit();
     EXPECT_EQ(size.Size(), Vec2(2, 1));
+}
+
+TEST_F(ObjectSizeTest, OnlyTheDevelopersViewDrawsTheBoxAndMeasuresItAnew) {
+    Build(R"({"components": {"Camera": {}}, "children": {
+        "Shown": {"components": {"BoxCollider2D": {}, "ObjectSize": {"objectType": "collider2D"}}},
+        "Plain": {"components": {"BoxCollider2D": {}, "ObjectSize": {"objectType": "collider2D", "_isDrawGizmo": false}}}}})");
+    for (const char* name : {"Shown", "Plain"}) {
+        Find<ObjectSize>(name).Init();
+        Find<Transform>(name).SetLocalScaleXY({0.5f, 0.5f});
+    }
+    EXPECT_TRUE(Frame::Capture().views.front().Batches().empty());
+    World::Get<Gizmos>();
+    EXPECT_FALSE(Frame::Capture().views.front().Batches().empty());
+    EXPECT_EQ(Find<ObjectSize>("Shown").Size(), Vec2(0.5f));
+    EXPECT_EQ(Find<ObjectSize>("Plain").Size(), Vec2(1));
 }
 
 TEST_F(ObjectSizeTest, ASkeletonIsMeasuredMirroredAndTurned) {

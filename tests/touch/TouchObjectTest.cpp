@@ -1,4 +1,5 @@
 #include "platform/reflect/Type.h"
+#include "platform/tween/Tween.h"
 #include "touch/TouchTest.h"
 
 namespace hayloft {
@@ -85,6 +86,47 @@ TEST_F(TouchObjectTest, ThePictureLiftsUnderTheFingerAndStaysWhereItIsLetGo) {
         EXPECT_THAT(art.Position(), IsNear(Vec2(1, 0.5f)));
         EXPECT_THAT(PlaceOf(piece), IsNear(Vec2(1, 0.5f)));
         EXPECT_EQ(art.LocalScale(), Vec3(1));
+    }
+}
+
+TEST_F(TouchObjectTest, ALifterOnThePieceLeavesThePiecesOwnTweensRunning) {
+    TouchObject& piece = Square("Piece", {0, 0, 0}, R"("_isCanMove": true, "_lifter": ".",)",
+                                R"("TouchObject_Lifter": {"_positionContainer": "Art"},)", R"("Art": {})");
+    piece.OnTouchObject_TouchUp.Add(&piece, [&] { Tween::MoveTo(piece.Object(), {.x = 1, .time = 0.2f}); });
+    Tap({0.2f, 0});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(PlaceOf(piece).x, 1);
+    EXPECT_EQ(Find<Transform>("Art").LocalPosition(), Vec3(0));
+}
+
+TEST_F(TouchObjectTest, AFlickThrowsAlikeOnDisplaysFasterThanTheFinger) {
+    constexpr int kReportRate = 60;
+    constexpr Vec2 kSpeed{-3, 2};
+    for (const char* space : {"worldPoint", "screenPoint"}) {
+        for (const int rate : {30, 60, 75, 90, 120, 144, 240}) {
+            TouchObject& ball =
+                Square("Ball", {0, 0, 0}, fmt::format(R"({} "_moveCoordUsing": "{}",)", kDraggable, space),
+                       R"("TouchObject_Velocity": {"velocityDircetionType": "xy"},)");
+            const auto step = [&](int frames = 1) {
+                for (int i = 0; i < frames; ++i) World::Current().Step(1.0f / rate);
+            };
+            Down(1, {0, 0});
+            step(rate / 3);
+            for (int frame = 1; frame <= rate / 5; ++frame) {
+                const int reports = frame * kReportRate / rate;
+                Move(1, kSpeed * (static_cast<float>(reports) / kReportRate));
+                step();
+                // Whichever of these frames it were let go in.
+                if (frame > rate / 10) {
+                    EXPECT_THAT(ball.GetShiftVelocity(), IsNear(kSpeed, 0.4f)) << space << " " << rate << " " << frame;
+                }
+            }
+            step((rate + kReportRate - 1) / kReportRate);
+            EXPECT_EQ(ball.GetShiftVelocity(), Vec2(0)) << space << " " << rate;
+            Up(1);
+            step();
+            ball.SetTouchable(false);
+        }
     }
 }
 

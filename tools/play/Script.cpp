@@ -4,6 +4,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Gizmos.h"
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
 #include "play/Dump.h"
@@ -43,6 +44,7 @@ const Kind kKinds[] = {
     {"back", "press the back key", [](const Call&) { World::Get<Input>().PressBack(); }, true},
     {"unfocus", "lose focus", [](const Call&) { Application::SetFocus(false); }, true},
     {"focus", "regain it", [](const Call&) { Application::SetFocus(true); }, true},
+    {"gizmos", "outline objects' bounds in the pictures from now on", [](const Call&) { World::Get<Gizmos>(); }},
     {"shot:FILE.png", "save the picture", [](const Call& c) { Canvas::Shot().SavePng(c.text); }},
     {"dump", "print the state as a line of JSON", [](const Call& c) { c.out << Dump() << '\n'; }},
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/Blur.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gizmos.h"
 #include "platform/render/Labels.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -62,6 +63,7 @@ Frame Frame::Capture() {
             list.SetStencil(StencilFor(item));
             Guarded([&] { item.renderer->Draw(list); });
         }
+        if (const Gizmos* gizmos = World::Find<Gizmos>()) gizmos->Draw(*camera, list);
     }
     if (const Camera* main = Camera::Main()) {
         frame.background = main->Background();
