@@ -108,6 +108,8 @@ Routine PlaySoundClass::OnPlayWithDelay() {
     }
     timePlayBegin = static_cast<float>(Time::RealNow());
     if (m_parent) m_parent->OnPlaySoundClass_PlayStart(*this);
+    // A fade that waits for this start may not get its turn in this frame, and the sound switch holds regardless.
+    UpdateVolume();
     if (audioSource) audioSource->Play();
     if (isLoop) co_return;
     while (audioSource && audioSource->IsPlaying()) co_await NextFrame();

@@ -68,6 +68,17 @@ TEST_F(AudioControllerTest, WithTheSwitchOffNotOneSampleSoundsNorAtTheNextLaunch
     EXPECT_GT(Peak(Hear(0.5f)), 0.1f);
 }
 
+TEST_F(AudioControllerTest, WithTheSwitchOffASoundStoppedInTheFrameOfItsStartIsSilent) {
+    ConfigGames::SetIsSound(false);
+    const auto stopSoon = []() -> Routine {
+        co_await Seconds(0.2f);
+        Audio().StopSound(Common_tractor_move, 0.5f);
+    };
+    Audio().StartRoutine("Stop", stopSoon());
+    Audio().PlaySoundLoop(Common_tractor_move, 0.5f, 0.2f);
+    EXPECT_EQ(Peak(Hear(1)), 0);
+}
+
 TEST_F(AudioControllerTest, ADelayedSoundWaitsThroughARegainedFocusAndFadesOnceItStarts) {
     const Ref<PlaySoundClass> sound = Audio().PlaySoundLoop(Common_tractor_move, 0.8f, 1.0f);
     World::Get<Scene>().NotifyFocus(true);

@@ -1,5 +1,6 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/reflect/DataNode.h"
+#include "platform/reflect/Type.h"
 #include "support/WorldTest.h"
 
 namespace hayloft {
@@ -18,6 +19,21 @@ protected:
 
     int _stops = 0;
 };
+
+class Firework : public Component {
+    void OnEnable() override { Object().GetComponentsInChildren<ParticleSystem>().front()->Play(); }
+};
+
+TEST_F(ParticleTest, AParentCanPlayItWhileTheyWakeTogether) {
+    ParticleSystem& system = Make(R"("burst": 5)");
+    SceneObject& parent = SceneObject::Create("Firework");
+    parent.SetActive(false);
+    system.GetTransform().SetParent(&parent.GetTransform());
+    parent.AddComponent<Firework>();
+    parent.SetActive(true);
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 5);
+}
 
 TEST_F(ParticleTest, ReportsOnceWhenTheLastParticleIsGoneAndCanPlayAgain) {
     ParticleSystem& system = Make(R"("burst": 5, "rate": 10, "duration": 0.55, "lifetime": [1, 1])");

@@ -67,6 +67,15 @@ TEST_F(PhysicsTest, APointFindsLiveCollidersFrontMostFirst) {
     EXPECT_THAT(NamesAt({0.45f, 0.39f}), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AtOneDepthAPointFindsFirstWhatIsDrawnOnTop) {
+    Build(R"({"children": {
+        "Egg": {"components": {"BoxCollider2D": {}}},
+        "Nest": {"components": {"BoxCollider2D": {}}}}})");
+    EXPECT_THAT(NamesAt({0, 0}), ElementsAre("Nest", "Egg"));
+    Find<Transform>("Egg").SetParent(&Find<Transform>("Nest"));
+    EXPECT_THAT(NamesAt({0, 0}), ElementsAre("Egg", "Nest"));
+}
+
 TEST_F(PhysicsTest, ATriggerReportsEachContactOnce) {
     BuildMeal();
     EXPECT_EQ(HeardAfterMoving("Apple", {0.9f, 0.9f}), "");

@@ -61,7 +61,8 @@ void ParticleSystem::Check(ContentCheck& check) const {
 }
 
 void ParticleSystem::Play() {
-    if (!IsLive()) return;
+    // Not IsLive: a parent that wakes may ask before this component has heard of it.
+    if (!IsEnabled() || !Object().IsActive()) return;
     _isPlaying = _isRunning = _isBurstDue = true;
     _runTime = 0;
 }

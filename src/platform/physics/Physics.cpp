@@ -1,18 +1,31 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
 namespace hayloft {
+namespace {
+
+// The object's index among its siblings, after those of its ancestors. At one depth, the greater is drawn in front.
+std::vector<std::ptrdiff_t> PlaceInTree(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    const SceneObject::Objects& siblings = parent ? parent->Children() : World::Get<Scene>().Roots();
+    std::vector<std::ptrdiff_t> place = parent ? PlaceInTree(*parent) : std::vector<std::ptrdiff_t>();
+    place.push_back(std::ranges::find(siblings, &object, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    return place;
+}
+
+}  // namespace
 
 std::vector<Collider2D*> Physics::CollidersAt(Vec2 worldPoint) {
     std::vector<Collider2D*> hits;
     for (Collider2D* collider : World::Get<Physics>()._colliders) {
-        if (collider->Contains(worldPoint)) hits.push_back(collider);
+        // While a subtree is being switched off, some of its colliders have yet to hear of it.
+        if (collider->Object().IsActive() && collider->Contains(worldPoint)) hits.push_back(collider);
     }
-    // At one depth the object that was made later is in front.
-    std::ranges::stable_sort(hits, {}, [](const Collider2D* hit) {
-        return std::pair(hit->GetTransform().Position().z, -hit->Object().Id());
+    std::ranges::stable_sort(hits, std::greater(), [](const Collider2D* hit) {
+        return std::pair(-hit->GetTransform().Position().z, PlaceInTree(hit->Object()));
     });
     return hits;
 }

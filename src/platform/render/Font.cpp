@@ -105,6 +105,9 @@ Font::Font() {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t letter) const {
+    // A font that could not be loaded has said so once, and writes nothing.
+    static const Glyph kBlank{};
+    if (_glyphs.empty()) return kBlank;
     const auto found = _glyphs.find(letter);
     return found != _glyphs.end() ? found->second : _glyphs.at(U'?');
 }

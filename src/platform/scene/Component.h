@@ -53,8 +53,6 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstFrame() {}
-    // Overrides do not call this one: it takes the component off the frame loop.
-    virtual void OnFrame() { _hasFrameWork = false; }
     virtual void OnFocus(bool /*hasFocus*/) {}
     // Inside the call that orders its destruction, for what must not wait for the end of the frame.
     virtual void OnDoomed() {}
@@ -68,6 +66,8 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    // Every frame while live. This one takes the component off the frame loop, so overrides must not reach it.
+    virtual void OnFrame() { _hasFrameWork = false; }
     void UpdateLife();
 
     SceneObject* _object = nullptr;

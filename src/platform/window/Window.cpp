@@ -45,8 +45,10 @@ void Window::Run(World& world) {
     WindowEvents events(*_surface);
     FrameClock clock;
     while (!Application::IsQuitting()) {
+        // The clock may sleep, so it goes first: the frame then sees the freshest touches.
+        const float seconds = clock.Tick(RefreshRate(window));
         events.Poll();
-        world.Step(clock.Tick(RefreshRate(window)));
+        world.Step(seconds);
         World::Find<Graphics>()->Draw(Frame::Capture());
         SDL_GL_SwapWindow(window);
         // Made once the first picture is up, so that neither the launch nor the first text has to wait for it.
