@@ -25,7 +25,7 @@ TEST_F(ButtonsTest, TheBarShowsBackInItsCornerAndHoldsNextBack) {
     Tap(PlaceOf("Next"));
     EXPECT_THAT(clicks, IsEmpty()) << "it is still on its way";
     Run(0.5f);
-    EXPECT_THAT(PlaceOf("Next"), IsNear(view.Max() - 0.31f));
+    EXPECT_THAT(PlaceOf("Next"), IsNear(view.Max() - 0.25f));
     Tap(PlaceOf("Next"));
     Tap(PlaceOf("Back"));
     EXPECT_THAT(clicks, ElementsAre(Next, Back));
