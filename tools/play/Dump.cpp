@@ -9,6 +9,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/system/Application.h"
 #include "play/Levels.h"
+#include "play/Solver.h"
 #include "touch/TouchController.h"
 
 namespace hayloft {
@@ -60,6 +61,7 @@ std::string Dump() {
     dump["time"] = Rounded(Time::Now());
     dump["sounds"] = World::Get<AudioMixer>().StartedClips();
     dump["level"] = EnumName(CurrentLevel());
+    dump["pieces_left"] = PiecesLeft();
     dump["links"] = Application::OpenedLinks();
     dump["objects"] = DumpObjects();
     return dump.dump();

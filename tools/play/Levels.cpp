@@ -7,7 +7,6 @@
 #include "ui/buttons/ButtonGeneral.h"
 
 namespace hayloft {
-namespace {
 
 const ButtonGeneral* ShownNextButton() {
     for (const ButtonGeneral* button : World::Get<Scene>().FindAll<ButtonGeneral>()) {
@@ -16,8 +15,6 @@ const ButtonGeneral* ShownNextButton() {
     }
     return nullptr;
 }
-
-}  // namespace
 
 LEVEL_TYPE CurrentLevel() {
     const GameMainClass* screen = GameMainClass::instance;

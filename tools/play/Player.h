@@ -42,6 +42,9 @@ public:
 
     const PlayOptions& Options() const { return _options; }
     float FrameTime() const { return 1.0f / static_cast<float>(_options.fps); }
+    int FramesIn(float seconds) const;
+    // What the screen shows of the world.
+    Rect View() const { return Rect::Around(Vec2(0), Vec2(_options.size) * (2.0f / static_cast<float>(_options.size.y))); }
 
     // Nothing moves any more once the game has quit.
     void Frame();
@@ -64,7 +67,6 @@ public:
 
 private:
     void Launch();
-    int FramesIn(float seconds) const;
     Vec2 ToScreen(Vec2 place) const;
     Vec2& PlaceOf(int finger);
 

@@ -9,6 +9,8 @@
 #include "platform/system/Input.h"
 #include "play/Dump.h"
 #include "play/Levels.h"
+#include "play/Monkey.h"
+#include "play/Solver.h"
 
 namespace hayloft {
 namespace {
@@ -40,6 +42,8 @@ const Kind kKinds[] = {
     {"up:F", "lift it", [](const Call& c) { c.player.Up(c.Finger()); }, true},
     {"tap:X,Y", "tap", [](const Call& c) { c.player.Tap(c.Place(0)); }},
     {"drag:X,Y,X2,Y2,S", "drag", [](const Call& c) { c.player.Drag(c.Place(0), c.Place(2), c.numbers[4]); }},
+    {"solve", "drag every piece to its place, until Next can be pressed", [](const Call& c) { Solve(c.player); }},
+    {"monkey:S", "let up to ten fingers loose", [](const Call& c) { Monkey(c.player).Play(c.numbers[0]); }},
     {"next", "tap Next, and wait until the next level is revealed", [](const Call& c) { GoToNextLevel(c.player); }},
     {"back", "press the back key", [](const Call&) { World::Get<Input>().PressBack(); }, true},
     {"unfocus", "lose focus", [](const Call&) { Application::SetFocus(false); }, true},
