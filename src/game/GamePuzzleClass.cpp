@@ -20,6 +20,11 @@ void GamePuzzleClass::Describe(Type<GamePuzzleClass>& type) {
 }
 
 void GamePuzzleClass::GameTouchInit() {
+    if (_puzzleOjects.empty()) {
+        for (Puzzle_Object* object : Object().GetComponentsInChildren<Puzzle_Object>()) {
+            if (object->Object().IsActive()) _puzzleOjects.emplace_back(object);
+        }
+    }
     GameMainClass::GameTouchInit();
     PanelInit();
 }

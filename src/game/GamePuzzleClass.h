@@ -30,7 +30,8 @@ protected:
 
     Ref<PuzzlePanel> _puzzlePanel;
     Ref<PuzzleTutorial> _puzzleTutorial;
-    // The pieces, and the objects that stand from the start. A scene's Init may add to them.
+    // The pieces, and the objects that stand from the start: all that are active, unless the template lists them.
+    // A scene's Init may add to them.
     std::vector<Ref<Puzzle_Object>> _puzzleOjects;
     bool _isLevelComplete = false;
 

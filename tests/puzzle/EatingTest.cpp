@@ -86,7 +86,9 @@ TEST_F(EatingTest, ABiteThatComesToNothingLeavesTheEaterIdleAndTouchable) {
 
 TEST_F(EatingTest, AnEaterTakesOnlyItsOwnKindsOfFood) {
     bool isEatenUp = false;
-    Named("Carrot").GetPlugin<Puzzle_ObjectPlugin_Food>()->OnObjectPlugin_EatingComplete = [&](auto*) { isEatenUp = true; };
+    Named("Carrot").GetPlugin<Puzzle_ObjectPlugin_Food>()->OnObjectPlugin_EatingComplete = [&](auto*) {
+        isEatenUp = true;
+    };
     HoldToMouth("Carrot", "Cow");
     EXPECT_EQ(Playing("Cow"), "idle");
     Game().Slide(0, Mouth("Pig"), 0.2f);

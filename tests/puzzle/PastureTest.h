@@ -37,7 +37,9 @@ protected:
     static PuzzlePanel& Panel() { return First<PuzzlePanel>(); }
     static Vec2 Place(std::string_view name) { return Named(name).GetTransform().Position(); }
     static Vec2 Middle(std::string_view name) { return Named(name).GetTouchObject().HitBounds()->Center(); }
-    static Vec2 Target(std::string_view name) { return Named(name).SlotContainer()->Points()[0]->ObjectContainer().Position(); }
+    static Vec2 Target(std::string_view name) {
+        return Named(name).SlotContainer()->Points()[0]->ObjectContainer().Position();
+    }
     static std::string Playing(std::string_view name) { return Named(name).PluginSkeleton()->GetPlayKey(); }
 
     static Puzzle_Slot& SlotOf(std::string_view name) {

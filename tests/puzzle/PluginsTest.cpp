@@ -142,8 +142,10 @@ TEST_F(PuzzleCheckTest, WhatAPuppetCouldNotPlayFailsTheLoad) {
         {"hopper", R"("tap": [])", "a hopper needs"},
     };
     for (const auto& [mixIn, with, complaint] : cases) {
-        const std::string json = fmt::format(R"({{"base": ["shared/puzzle/prop", "shared/puzzle/puppet", "shared/puzzle/{}"],
-                                                  "with": {{"drawing": "shared/cast/hen", {}}}}})", mixIn, with);
+        const std::string json =
+            fmt::format(R"({{"base": ["shared/puzzle/prop", "shared/puzzle/puppet", "shared/puzzle/{}"],
+                                                  "with": {{"drawing": "shared/cast/hen", {}}}}})",
+                        mixIn, with);
         EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<DataError>(HasSubstr(complaint)));
     }
 }

@@ -44,7 +44,9 @@ public:
     float FrameTime() const { return 1.0f / static_cast<float>(_options.fps); }
     int FramesIn(float seconds) const;
     // What the screen shows of the world.
-    Rect View() const { return Rect::Around(Vec2(0), Vec2(_options.size) * (2.0f / static_cast<float>(_options.size.y))); }
+    Rect View() const {
+        return Rect::Around(Vec2(0), Vec2(_options.size) * (2.0f / static_cast<float>(_options.size.y)));
+    }
 
     // Nothing moves any more once the game has quit.
     void Frame();

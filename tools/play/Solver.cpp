@@ -32,7 +32,8 @@ const Puzzle_Slot* SlotOnOffer() {
 Vec2 WayToTarget(const Puzzle_SlotContainer& carrier) {
     const auto& points = carrier.Points();
     const auto free = std::ranges::find_if(points, [](const Puzzle_Point* point) { return !point->IsCollect(); });
-    return (free == points.end() ? points.front() : *free)->ObjectContainer().Position() - carrier.RootTransform().Position();
+    return (free == points.end() ? points.front() : *free)->ObjectContainer().Position() -
+           carrier.RootTransform().Position();
 }
 
 void DragToTarget(Player& player, const Puzzle_Slot& slot) {
