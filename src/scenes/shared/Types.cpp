@@ -1,12 +1,13 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "scenes/shared/LeafyPlant.h"
 #include "scenes/shared/PooledObject.h"
+#include "scenes/shared/RewardItem.h"
 #include "scenes/shared/Sprout.h"
 
 namespace hayloft {
 
 void RegisterSharedSceneTypes(TypeRegistry& types) {
-    types.Add<LeafyPlant, FoodSource, PooledObject, Sprout>();
+    types.Add<LeafyPlant, FoodSource, PooledObject, RewardItem, Sprout>();
 }
 
 }  // namespace hayloft
