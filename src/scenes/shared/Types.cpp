@@ -1,4 +1,5 @@
 #include "platform/reflect/TypeRegistry.h"
+#include "scenes/shared/FruitTree.h"
 #include "scenes/shared/LeafyPlant.h"
 #include "scenes/shared/PooledObject.h"
 #include "scenes/shared/RewardItem.h"
@@ -7,7 +8,7 @@
 namespace hayloft {
 
 void RegisterSharedSceneTypes(TypeRegistry& types) {
-    types.Add<LeafyPlant, FoodSource, PooledObject, RewardItem, Sprout>();
+    types.Add<LeafyPlant, FoodSource, FruitTree, AppleTree, PooledObject, RewardItem, Sprout>();
 }
 
 }  // namespace hayloft
