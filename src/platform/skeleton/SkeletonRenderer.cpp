@@ -18,6 +18,7 @@ void SkeletonRenderer::Describe(Type<SkeletonRenderer>& type) {
     type.Base<Renderer>();
     type.Field("skeleton", &SkeletonRenderer::_data);
     type.Field("skin", &SkeletonRenderer::_skin);
+    type.Field("showsShadow", &SkeletonRenderer::_showsShadow);
 }
 
 void SkeletonRenderer::Check(ContentCheck& check) const {

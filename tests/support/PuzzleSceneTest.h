@@ -1,0 +1,59 @@
+#pragma once
+
+#include "audio/SoundTypes.h"
+#include "game/LevelType.h"
+#include "platform/reflect/Links.h"
+#include "support/PlayTest.h"
+#include "support/WorldTest.h"
+#include "touch/TouchObject.h"
+
+namespace hayloft {
+
+// A shipped puzzle scene, played by touch. Objects go by their paths in the template, such as "Cow" or "Cow/Mouth".
+class PuzzleSceneTest : public PlayTest {
+protected:
+    static constexpr IntVec2 kTablet{1024, 768};
+    static constexpr IntVec2 kWide{1920, 1080};
+    static constexpr IntVec2 kWidest{2520, 1080};
+
+    // The narrowest screen is the default, since every play has to work there.
+    void Open(LEVEL_TYPE level, IntVec2 size = kTablet, std::uint32_t seed = 1);
+    // With every piece placed and at rest, and the panel gone.
+    void OpenSolved(LEVEL_TYPE level, IntVec2 size = kTablet, std::uint32_t seed = 1);
+    void Wait(float seconds) { Game().Wait(seconds); }
+
+    static SceneObject& Find(std::string_view path);
+    // The first such component on that object or under it. Throws when there is none.
+    template <class T>
+    static T& Find(std::string_view path) {
+        return *Find(path).GetComponentsInChildren<T>().at(0);
+    }
+    static Vec2 PositionOf(std::string_view path) { return Find(path).GetTransform().Position(); }
+    // The centre of its hit area.
+    static Vec2 CenterOf(std::string_view path);
+
+    void Tap(std::string_view path) { Game().Tap(CenterOf(path)); }
+    // Presses it, and keeps the finger down.
+    void Grab(std::string_view path);
+    // Moves the finger so that the middle of what it holds comes to that place, and stays there.
+    void CarryTo(Vec2 place);
+    // Grabs a thing, or what that hands to the finger, and holds it at another's position until Release.
+    void Carry(std::string_view path, std::string_view onto);
+    void Release();
+    // What the finger drags, or none.
+    static TouchObject* Held();
+
+    // How often that sound has started, in any of its variants, since the scene was opened and solved.
+    int TimesHeard(SOUND_TYPE sound) const;
+    bool Heard(SOUND_TYPE sound) const { return TimesHeard(sound) > 0; }
+    // Counts from here on instead.
+    void ForgetSounds();
+
+private:
+    static constexpr int kFinger = 0;
+
+    Vec2 _finger{0};
+    std::size_t _forgottenSounds = 0;
+};
+
+}  // namespace hayloft
