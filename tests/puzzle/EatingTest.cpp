@@ -65,6 +65,7 @@ TEST_F(EatingTest, AThrownFlowerLeavesTheViewAndRegrows) {
     EXPECT_FALSE(CanBePressed("Daisy"));
     Game().Wait(7.5f);
     EXPECT_THAT(Place("Daisy"), IsNear(home));
+    EXPECT_THAT(Named("Daisy").GetObjectSize().GetObjectPosition(0, 0), IsNear(Middle("Daisy")));
     EXPECT_NEAR(DeltaAngle(Named("Daisy").GetTransform().Angle(), 0), 0, 1e-3f);
     EXPECT_TRUE(CanBePressed("Daisy"));
 }

@@ -163,7 +163,7 @@ TEST_F(PanelTest, CanBeSolvedOnEveryScreenAlsoAfterTheMonkey) {
                                    {.size = {1920, 1080}, .fps = 30, .seed = 2},
                                    {.size = {2520, 1080}, .inset = 100, .fps = 144, .seed = 3}};
     for (const PlayOptions& screen : screens) {
-        for (const char* steps : {"solve", "monkey:8 solve", "monkey:120 solve"}) {
+        for (const char* steps : {"solve", "monkey:8 solve", "monkey:120 solve monkey:120"}) {
             SCOPED_TRACE(steps);
             Open(screen);
             EXPECT_EQ(Dump()["pieces_left"].Int(), 6);
@@ -174,7 +174,7 @@ TEST_F(PanelTest, CanBeSolvedOnEveryScreenAlsoAfterTheMonkey) {
             EXPECT_THAT(Place("Chick"), IsNear(Vec2(0.95f, -0.3f + 0.27f * 0.7f)));
             EXPECT_NEAR(Named("Chick").GetTransform().Scale().x, 0.7f, 1e-3f);
 
-            Game().Wait(8);
+            Game().Wait(10);
             EXPECT_THAT(Place("Daisy"), IsNear(Vec2(0.65f, -0.95f)));
             for (const char* name : {"Cow", "Rabbit", "Hen", "Daisy", "Pig", "Tree"}) {
                 EXPECT_TRUE(TouchController::instance->CanBePressed(Named(name).GetTouchObject())) << name;

@@ -16,6 +16,8 @@ namespace {
 constexpr float kPressRate = 1.2f;
 constexpr float kMoodChangeRate = 0.2f;
 constexpr float kFocusLossRate = 0.05f;
+// A piece that is dropped within this of its place mostly snaps in.
+constexpr Vec2 kNearAPlace{0.36f};
 // Room for a button's overshoot.
 constexpr float kButtonMargin = 0.1f;
 
@@ -35,7 +37,8 @@ std::vector<Rect> Destinations() {
         if (collider->IsLive()) areas.push_back(collider->Bounds());
     }
     for (const Puzzle_Point* point : World::Get<Scene>().FindAll<Puzzle_Point>()) {
-        if (!point->IsCollect() && point->GetObjectSize()) areas.push_back(point->GetObjectSize()->GetObjectRect());
+        if (point->IsCollect() || !point->GetObjectSize()) continue;
+        areas.push_back(Rect::Around(point->GetObjectSize()->GetObjectRect().Center(), kNearAPlace));
     }
     return areas;
 }

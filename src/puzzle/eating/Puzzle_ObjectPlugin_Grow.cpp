@@ -1,5 +1,6 @@
 #include "puzzle/eating/Puzzle_ObjectPlugin_Grow.h"
 
+#include "motion/ObjectSize.h"
 #include "motion/ObjectTransformer.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/reflect/Type.h"
@@ -56,6 +57,8 @@ void Puzzle_ObjectPlugin_Grow::OnGrow_Update(float t) {
 
 void Puzzle_ObjectPlugin_Grow::OnGrow_Complete() {
     _isGrow = false;
+    // A fall leaves the bounds as they were in mid-spin.
+    _puzzleObject->GetObjectSize().ReInit();
     _pluginFood->SetActive(true);
     OnObjectPlugin_GrowComplete(this);
 }
