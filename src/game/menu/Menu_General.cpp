@@ -1,6 +1,7 @@
 #include "game/menu/Menu_General.h"
 
 #include "game/ConfigGames.h"
+#include "game/GameEnums.h"
 #include "game/menu/ButtonPlugin_Cross.h"
 #include "game/store/ConfigApp.h"
 #include "game/store/StoreController.h"

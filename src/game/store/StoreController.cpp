@@ -19,7 +19,7 @@ std::shared_ptr<const StoreInterface> MakeStore(StoreController::STORE_TYPE stor
 }  // namespace
 
 StoreController::STORE_TYPE StoreController::StoreType() {
-    return StoreSettings::Get().store;
+    return StoreSettings::Get()._storeType;
 }
 
 const StoreInterface* StoreController::SInterface() {

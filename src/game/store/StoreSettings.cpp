@@ -22,7 +22,7 @@ StoreSettings Read() {
 }  // namespace
 
 void StoreSettings::Describe(Type<StoreSettings>& type) {
-    type.Field("store", &StoreSettings::store);
+    type.Field("store", &StoreSettings::_storeType);
     type.Field("googlePlayId", &StoreSettings::googlePlayId);
     type.Field("huaweiId", &StoreSettings::huaweiId);
     type.Field("playawayId", &StoreSettings::playawayId);

@@ -13,7 +13,7 @@ struct StoreSettings {
     // Read on first use. A file that is missing or wrong is one error line, and leaves what it did not give empty.
     static const StoreSettings& Get();
 
-    StoreController::STORE_TYPE store = StoreController::STORE_TYPE::googlePlay;
+    StoreController::STORE_TYPE _storeType = StoreController::STORE_TYPE::googlePlay;
     std::string googlePlayId;
     std::string huaweiId;
     std::string playawayId;

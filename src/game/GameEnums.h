@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/LevelType.h"
+#include "ui/buttons/ButtonsType.h"
+#include "ui/popups/Popup_Main.h"
+
+namespace hayloft {
+
+// Has no members: this header gathers the kinds of level, button and popup, which stand on their own.
+class GameEnums {};
+
+}  // namespace hayloft

@@ -1,0 +1,62 @@
+#include <set>
+
+#include "game/store/CrossProm.h"
+#include "platform/system/Application.h"
+#include "support/WorldTest.h"
+
+namespace hayloft {
+namespace {
+
+class StoreTest : public WorldTest {
+protected:
+    void UseList(std::string_view json) {
+        Restart();
+        AddFile("CrossProm/crossprom.json", json);
+    }
+};
+
+TEST_F(StoreTest, EachStoreHasItsOwnLinksAndEscapesWhatGoesInThem) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"googlePlay", {"market://details?id=g", "market://search?q=pub:Hay+%26+Co", "market://details?id=x%26y%3D1"}},
+        {"huawei", {"appmarket://details?id=h", "appmarket://details?id=h"}},
+        {"playaway", {"appmarket://details?id=p", "appmarket://details?id=p"}},
+        {"amazon", {"amzn://apps/android?p=a", "amzn://apps/android?p=a", "amzn://apps/android?p=x%26y%3D1"}},
+        {"apple", {}},
+        {"none", {}},
+    };
+    for (const auto& [store, links] : cases) {
+        Restart();
+        AddFile("Settings/store.json", R"({"googlePlayId": "g", "huaweiId": "h", "playawayId": "p", "amazonId": "a",
+                                           "publisher": "Hay & Co", "store": ")" +
+                                           store + "\"}");
+        StoreController::Rate();
+        StoreController::OtherApps();
+        StoreController::Cross("x&y=1");
+        EXPECT_EQ(Application::OpenedLinks(), links) << store;
+    }
+}
+
+TEST_F(StoreTest, OnlyOtherAppsThatThisStoreHasArePromoted) {
+    UseList(R"({"_apps": [
+        {"_name": "this one", "_markets": [{"_store": "googleplay", "_appId": "org.example.hayloft"}]},
+        {"_name": "elsewhere", "_markets": [{"_store": "amazon", "_appId": "a"}, {"_store": "moon", "_appId": "m"}]},
+        {"_name": "nowhere"},
+        {"_name": "pond", "_price": 0, "_markets": [{"_store": "apple", "_appId": "1"}, {"_store": "GooglePLAY", "_appId": "p"}]},
+        {"_name": "wood", "_markets": [{"_store": "googleplay", "_appId": "w"}]}]})");
+    std::set<std::string> promoted;
+    for (int draw = 0; draw < 50; ++draw) promoted.insert(CrossProm::GetApp()->GetAppId());
+    EXPECT_THAT(promoted, testing::ElementsAre("p", "w"));
+}
+
+TEST_F(StoreTest, ABadListIsEmptyAndOneErrorLine) {
+    for (const char* list : {"", "{\"_apps\": [", "[]", R"({"_apps": 3})", R"({"_apps": [7]})",
+                             R"({"_apps": [{"_markets": [{"_store": "googleplay", "_appId": "p"}]}, {"_name": 1}]})"}) {
+        UseList(list);
+        EXPECT_EQ(CrossProm::GetApp(), nullptr) << list;
+        EXPECT_EQ(CrossProm::GetApp(), nullptr) << list;
+        EXPECT_EQ(TakeErrors().size(), 1u) << list;
+    }
+}
+
+}  // namespace
+}  // namespace hayloft
