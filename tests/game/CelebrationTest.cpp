@@ -90,7 +90,7 @@ TEST_F(CelebrationTest, TheSetsTakeTurnsAndAFlowerTakesOneTapAndAVegetableThree)
 
 TEST_F(CelebrationTest, AnItemThatGoesBackEarlyFallsAtOneSpeedTheNextTime) {
     Celebrate();
-    LevelComplete_Item& item = LoneItemAt(0.8f);
+    LevelComplete_Item& item = LoneItemAt(-0.6f);
     item.SetPool();
     Game().WaitUntil([&] { return item.IsLive(); }, "its next use");
     float y = PlaceOf(item).y;
