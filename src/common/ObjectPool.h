@@ -36,6 +36,7 @@ public:
     void Set(ObjectPoolItem* item);
     bool IsParked(const ObjectPoolItem* item) const;
 
+    int PrefabCount() const { return static_cast<int>(_prefabs.size()); }
     // A template's index, or -1.
     int IndexOf(const ObjectPoolItem* prefab) const;
     int IndexOf(const TypeInfo& type) const;

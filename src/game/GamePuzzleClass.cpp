@@ -29,6 +29,10 @@ void GamePuzzleClass::GameTouchInit() {
     PanelInit();
 }
 
+void GamePuzzleClass::AddPuzzleObject(Puzzle_Object* object) {
+    _puzzleOjects.emplace_back(object);
+}
+
 void GamePuzzleClass::PanelInit() {
     _puzzlePanel->OnPuzzlePanel_CollectComplete.Add(this, &GamePuzzleClass::OnPuzzle_CollectComplete);
     _puzzlePanel->Init(_puzzleOjects);

@@ -17,6 +17,8 @@ public:
     static void Describe(Type<GamePuzzleClass>& type);
 
     bool IsLevelComplete() const { return _isLevelComplete; }
+    // From a scene's Init: one more object for the panel.
+    void AddPuzzleObject(Puzzle_Object* object);
 
 protected:
     void GameTouchInit() override;
