@@ -26,6 +26,7 @@ void RegisterGameTypes() {
     REGISTER(Puzzle);
     REGISTER(SharedScene);
     REGISTER(Cow);
+    REGISTER(Insects);
 }
 
 }  // namespace hayloft

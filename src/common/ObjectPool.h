@@ -35,6 +35,7 @@ public:
     // Parks an item. Parking it twice is logged as an error.
     void Set(ObjectPoolItem* item);
     bool IsParked(const ObjectPoolItem* item) const;
+    int ParkedCount() const { return static_cast<int>(_pools.size()); }
 
     int PrefabCount() const { return static_cast<int>(_prefabs.size()); }
     // A template's index, or -1.
