@@ -25,6 +25,7 @@ void RegisterGameTypes() {
     REGISTER(Touch);
     REGISTER(Puzzle);
     REGISTER(SharedScene);
+    REGISTER(Bee);
     REGISTER(Cow);
     REGISTER(Insects);
 }

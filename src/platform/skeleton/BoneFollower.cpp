@@ -12,6 +12,7 @@ void BoneFollower::Describe(Type<BoneFollower>& type) {
     type.Field("puppet", &BoneFollower::_puppet).Required();
     type.Field("bone", &BoneFollower::_bone).Required();
     type.Field("turns", &BoneFollower::_turns);
+    type.Field("scales", &BoneFollower::_scales);
 }
 
 void BoneFollower::Check(ContentCheck& check) const {
@@ -33,6 +34,7 @@ void BoneFollower::Follow() {
     if (!bone) return;
     const Transform& puppet = _puppet->GetTransform();
     GetTransform().SetPositionXY(puppet.ToWorld().Point(bone->origin));
+    if (_scales) GetTransform().SetLocalScaleXY({glm::length(bone->xAxis), glm::length(bone->yAxis)});
     if (!_turns) return;
     const float turn = Degrees(std::atan2(-bone->yAxis.x, bone->yAxis.y));
     GetTransform().SetAngle(puppet.Angle() + turn * Sign(puppet.ToWorld().Determinant()));

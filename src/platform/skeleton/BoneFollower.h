@@ -23,6 +23,8 @@ private:
     Ref<SkeletonRenderer> _puppet;
     std::string _bone;
     bool _turns = true;
+    // Its local scale is the bone's, so that it squashes and stretches along.
+    bool _scales = false;
 };
 
 }  // namespace hayloft
