@@ -27,6 +27,11 @@ void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
     for (ParticleSystem* system : systems) system->Play();
 }
 
+void PlayAt(ParticleSystem& system, Vec2 place) {
+    system.GetTransform().SetPositionXY(place);
+    system.Play();
+}
+
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet) {
     return {&puppet, [&puppet](const AnimKeys& keys) {
                 return puppet.GetPlayKey() == "idle" ? std::optional(keys) : std::nullopt;

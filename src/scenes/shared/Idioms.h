@@ -23,6 +23,8 @@ void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes);
 float OffScreenX(ObjectSize& size, float side);
 
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems);
+// Moves the system to that place, at its own depth, and plays it there.
+void PlayAt(ParticleSystem& system, Vec2 place);
 
 // Tap filters, for OnSkeletonAnim_TouchDown: one lets a tap through only while "idle" plays, and one never does.
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet);

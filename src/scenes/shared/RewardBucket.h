@@ -27,9 +27,14 @@ protected:
     static Item* PickUnseen(const std::vector<Ref<Item>>& candidates, std::vector<Ref<Item>>& history) {
         if (history.size() == candidates.size()) history = {history.back()};
         if (candidates.size() == 1) history.clear();
-        std::vector<Ref<Item>> unseen = candidates;
-        std::erase_if(unseen, [&](const Item* item) { return std::ranges::count(history, item) > 0; });
-        return history.emplace_back(Helper::GetListRnd(unseen));
+        return PickUnused(candidates, history);
+    }
+
+    // One of the candidates that are not among the `used`, which it joins.
+    template <class Item>
+    static Item* PickUnused(std::vector<Ref<Item>> candidates, std::vector<Ref<Item>>& used) {
+        std::erase_if(candidates, [&](const Item* item) { return std::ranges::count(used, item) > 0; });
+        return used.emplace_back(Helper::GetListRnd(candidates));
     }
 
 private:
