@@ -28,6 +28,7 @@ void RegisterGameTypes() {
     REGISTER(Bee);
     REGISTER(Cow);
     REGISTER(Insects);
+    REGISTER(Veggies);
 }
 
 }  // namespace hayloft

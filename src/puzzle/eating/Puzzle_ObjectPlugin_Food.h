@@ -23,6 +23,10 @@ public:
     void ReInit();
     // Ends the drag: it falls, unless it has been eaten up.
     void SetTouchUp();
+    // It becomes untouchable, and no eater senses it any more.
+    void LeaveTheHand();
+    // With `none`, its owner decides what a release does.
+    void SetActionTouchUp(ACTION action) { _actionTouchUp = action; }
     // Active food is touchable and not eaten up.
     void SetActive(bool flag) override;
 
@@ -32,7 +36,6 @@ public:
 private:
     void init() override;
     std::vector<Puzzle_EatingPiece*> PresentPieces() const;
-    void LeaveTheHand();
     void OnEatingPiece_EatComplete();
     void OnFall_Complete();
 

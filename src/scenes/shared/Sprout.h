@@ -12,8 +12,10 @@ public:
     // Shrinks to nothing at once, and grows after the delay. The callback is one-shot.
     void Grow(float delay, Action onActionComplete);
 
-private:
+protected:
     void OnGrow_Update(float t);
+
+private:
     void OnGrow_Complete() { _onActionComplete.Take()(); }
 
     Ref<Transform> _transform;
