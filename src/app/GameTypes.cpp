@@ -29,6 +29,7 @@ void RegisterGameTypes() {
     REGISTER(Cow);
     REGISTER(Insects);
     REGISTER(Veggies);
+    REGISTER(Tractor);
 }
 
 }  // namespace hayloft
