@@ -76,7 +76,7 @@ void Veggies_Veggies::onTouch_Down(const Touches&) {
 }
 
 void Veggies_Veggies::onTouch_UpUniversal(const Touches&) {
-    const Markers markers = RaycastColliders(_transform->Position(), "bucket", 1);
+    const Markers markers = RaycastColliders(_transform->Position(), "bucket", -1);
     _bucket = markers.empty() ? nullptr : markers.front()->ParentScript<Veggies_Bucket>();
     if (ObjectAnimator_Path* path = _bucket ? _bucket->GetPath(typeid(*this)) : nullptr) {
         _objectAnimator->Play(path, {this, &Veggies_Veggies::OnBucket_PathComplete}, nullptr,
