@@ -84,6 +84,20 @@ TEST_F(BeeTest, ACombThatTheBoyDoesNotTakeFallsAndTheHouseShowsAnother) {
     }
 }
 
+TEST_F(BeeTest, ThePotCanStillBeFilledAfterTheMonkey) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        Open(LEVEL_TYPE::Bee, kTablet, seed);
+        Do("monkey:30 solve monkey:60 wait:8");
+        ForgetSounds();
+        // Enough for a few that a passing bee catches.
+        for (int tap = 0; tap < 12 && !Heard(SOUND_TYPE::Common_bell); ++tap) {
+            if (HouseHasComb()) Game().Drag(CenterOf("House"), CenterOf("Boy"), 0.3f);
+            Squeeze();
+        }
+        EXPECT_TRUE(Heard(SOUND_TYPE::Common_bell)) << "seed " << seed;
+    }
+}
+
 TEST_F(BeeTest, EachNestLetsOutOneBeeASecondAndTheFifthSendsOneHome) {
     ASSERT_EQ(SwarmSize(), 1);
     for (const char* nest : {"Hive", "Hive", "House", "House"}) Tap(nest);
