@@ -20,6 +20,21 @@ class BeeTest : public PuzzleSceneTest {
 protected:
     BeeTest() { OpenSolved(LEVEL_TYPE::Bee); }
 
+    // A bee that happens to fly past would catch the finger.
+    static void KeepBeesOutOfIt() {
+        for (Bee_Bee* bee : All<Bee_Bee>()) bee->SetTouchable(false);
+    }
+
+    void Tap(std::string_view path) {
+        KeepBeesOutOfIt();
+        PuzzleSceneTest::Tap(path);
+    }
+
+    void Carry(std::string_view path, std::string_view onto) {
+        KeepBeesOutOfIt();
+        PuzzleSceneTest::Carry(path, onto);
+    }
+
     void Squeeze() {
         Tap("Boy");
         Wait(2.1f);
@@ -31,8 +46,6 @@ protected:
         Wait(2);
     }
 
-    // Bees may cover any spot, so this sends a tap to the object itself.
-    static void Poke(Puzzle_Object& object) { object.OnTouch_Down(nullptr, {Touch{}}); }
     static int SwarmSize() { return First<Bee_BeesController>().GetCount(); }
     static float HoneyLevel() { return First<Bee_PotHoney>().CurProgress(); }
     static bool HouseHasComb() { return First<Bee_HouseHoneycomb>().IsShownOrShowing(); }
@@ -53,7 +66,9 @@ TEST_F(BeeTest, FourSqueezesFillThePotWhichMakesItsTripAndComesBackEmpty) {
             EXPECT_EQ(Find<Transform>("Pot/Lid").Angle(), 0);
             EXPECT_FLOAT_EQ(HoneyLevel(), 0.25f * squeeze);
         }
-        Squeeze();
+        // No fifth pour.
+        Tap("Boy");
+        Wait(1.2f);
         EXPECT_GT(PositionOf("Pot").y, home.y + 0.5f);
         EXPECT_EQ(TimesHeard(SOUND_TYPE::Animals_cow_milk), 4 * potful);
         EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_bell), potful);
@@ -89,9 +104,8 @@ TEST_F(BeeTest, ThePotCanStillBeFilledAfterTheMonkey) {
         Open(LEVEL_TYPE::Bee, kTablet, seed);
         Do("monkey:30 solve monkey:60 wait:8");
         ForgetSounds();
-        // Enough for a few that a passing bee catches.
-        for (int tap = 0; tap < 12 && !Heard(SOUND_TYPE::Common_bell); ++tap) {
-            if (HouseHasComb()) Game().Drag(CenterOf("House"), CenterOf("Boy"), 0.3f);
+        for (int tap = 0; tap < 7 && !Heard(SOUND_TYPE::Common_bell); ++tap) {
+            if (HouseHasComb()) BringCombTo("Boy");
             Squeeze();
         }
         EXPECT_TRUE(Heard(SOUND_TYPE::Common_bell)) << "seed " << seed;
@@ -104,7 +118,7 @@ TEST_F(BeeTest, EachNestLetsOutOneBeeASecondAndTheFifthSendsOneHome) {
     EXPECT_EQ(SwarmSize(), 3);
     for (int tap = 0; tap < 12; ++tap) {
         Wait(1.1f);
-        Poke(First<Bee_Hive>());
+        Tap("Hive");
         EXPECT_EQ(SwarmSize(), 4);
     }
     EXPECT_GT(All<Bee_Bee>().size(), 4u);
@@ -118,7 +132,8 @@ TEST_F(BeeTest, ABeeLandsTwiceInViewAndLeavesWhenItOrItsHostIsTapped) {
         Game().WaitUntil([&] { return IsSitting(bee) && bee.PointsInRow() == 1; }, "a first landing", 60);
         const Bee_BeesPoint* first = bee.Point();
         EXPECT_LT(std::abs(first->Position().x), 1.33f);
-        Poke(dynamic_cast<Puzzle_Object&>(*first->BeeObject()));
+        // Straight to the host, whose middle the bee may cover.
+        dynamic_cast<Puzzle_Object&>(*first->BeeObject()).OnTouch_Down(nullptr, {Touch{}});
         Wait(0.1f);
         EXPECT_NE(bee.Point(), first);
 
@@ -160,9 +175,9 @@ TEST_F(BeeTest, TheCalfStrollsAtATapAndEatsBerriesOnlyOnceItStands) {
 TEST_F(BeeTest, TheDogFinishesEachTrickAndSomeAreWithItsBall) {
     constexpr int kTricks = 8;
     for (int trick = 0; trick < kTricks; ++trick) {
-        Poke(Find<Puzzle_Object>("Dog"));
+        Tap("Dog");
         Wait(0.5f);
-        Poke(Find<Puzzle_Object>("Dog"));
+        Tap("Dog");
         Wait(2.5f);
     }
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Animals_dog_bee_tap), kTricks);
