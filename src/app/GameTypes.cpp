@@ -30,6 +30,7 @@ void RegisterGameTypes() {
     REGISTER(Insects);
     REGISTER(Veggies);
     REGISTER(Tractor);
+    REGISTER(Scarecrow);
 }
 
 }  // namespace hayloft
