@@ -31,6 +31,7 @@ void RegisterGameTypes() {
     REGISTER(Veggies);
     REGISTER(Tractor);
     REGISTER(Scarecrow);
+    REGISTER(Sheep);
 }
 
 }  // namespace hayloft
