@@ -16,6 +16,8 @@ using testing::IsEmpty;
 using testing::Le;
 using testing::SizeIs;
 
+constexpr float kUntilTuftsFade = 16;
+
 class SheepTest : public PuzzleSceneTest {
 protected:
     SheepTest() { OpenSolved(LEVEL_TYPE::Sheep); }
@@ -81,8 +83,9 @@ TEST_F(SheepTest, ThreeTuftsKnitADressAndTheBucketTakesNoMoreUntilItHasLeft) {
     Shear();
     DropTuftInBucket();
     DropTuftInBucket();
-    Feed();
+    Wait(kUntilTuftsFade);
     EXPECT_THAT(All<Sheep_BucketDress>(), IsEmpty());
+    Feed();
     Shear();
     ASSERT_THAT(LyingTufts(), SizeIs(3));
 
@@ -95,8 +98,9 @@ TEST_F(SheepTest, ThreeTuftsKnitADressAndTheBucketTakesNoMoreUntilItHasLeft) {
     EXPECT_THAT(All<Sheep_WoolItem>(), SizeIs(2));
     EXPECT_THAT(LyingTufts(), SizeIs(2));
 
-    Game().Tap(Vec2(0));
-    Game().Tap(Vec2(0));
+    const Vec2 overBareGrass{-0.4f, -0.1f};
+    Game().Tap(overBareGrass);
+    Game().Tap(overBareGrass);
     Wait(1.1f);
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_fall), 1);
     EXPECT_THAT(All<Sheep_BucketDress>(), IsEmpty());
@@ -107,7 +111,7 @@ TEST_F(SheepTest, ThreeTuftsKnitADressAndTheBucketTakesNoMoreUntilItHasLeft) {
 TEST_F(SheepTest, TuftsFadeUnlessHeldAndLeaveTheirPlacesToTheNext) {
     Shear();
     Game().Down(0, LyingTufts().at(0)->GetTransform().Position());
-    Wait(16);
+    Wait(kUntilTuftsFade);
     EXPECT_THAT(All<Sheep_WoolItem>(), SizeIs(1));
     Game().Up(0);
     Wait(14);
@@ -190,6 +194,23 @@ TEST_F(SheepTest, TapMakesHerHopOnceAndThenRunWithTheHenOnHerBack) {
     Wait(4);
     EXPECT_GT(std::abs(PositionOf("Sheep").x - x), 0.2f);
     EXPECT_LT(glm::distance(PositionOf("Hen"), PositionOf("Sheep/Wool5")), 0.1f);
+}
+
+TEST_F(SheepTest, StillKnitsAfterTheMonkey) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        OpenSolved(LEVEL_TYPE::Sheep, kTablet, seed);
+        Do("monkey:120");
+        Wait(2 * kUntilTuftsFade);
+        Feed();
+        Feed();
+        Shear();
+        ForgetSounds();
+        ASSERT_GE(LyingTufts().size(), 3u);
+        for (int tuft = 0; tuft < 3; ++tuft) DropTuftInBucket();
+        Wait(4);
+        EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_bell), 1);
+    }
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ Routine Sheep_WoolItem::OnHide_Delay() {
 
 void Sheep_WoolItem::Hide(float time, float delay) {
     _touchObject->SetTouchable(false);
-    Tween::Value(Object(), {.time = time, .delay = delay, .onUpdate = "OnHide_Update", .onComplete = "OnHide_Complete"});
+    Tween::Value(Object(),
+                 {.time = time, .delay = delay, .onUpdate = "OnHide_Update", .onComplete = "OnHide_Complete"});
 }
 
 void Sheep_WoolItem::OnHide_Update(float t) {
