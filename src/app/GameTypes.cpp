@@ -28,6 +28,7 @@ void RegisterGameTypes() {
     REGISTER(Bee);
     REGISTER(Cow);
     REGISTER(Insects);
+    REGISTER(Pig);
     REGISTER(Veggies);
     REGISTER(Tractor);
     REGISTER(Scarecrow);
