@@ -26,6 +26,7 @@ void RegisterGameTypes() {
     REGISTER(Puzzle);
     REGISTER(SharedScene);
     REGISTER(Bee);
+    REGISTER(Chicken);
     REGISTER(Cow);
     REGISTER(Insects);
     REGISTER(Pig);

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Application.h"
+#include "play/Health.h"
 #include "puzzle/panel/Puzzle_Point.h"
 #include "touch/TouchController.h"
 #include "ui/buttons/ButtonGeneral.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kPressRate = 1.2f;
 constexpr float kMoodChangeRate = 0.2f;
 constexpr float kFocusLossRate = 0.05f;
+constexpr float kCheckInterval = 1;
 // A piece that is dropped within this of its place mostly snaps in.
 constexpr Vec2 kNearAPlace{0.36f};
 // Room for a button's overshoot.
@@ -69,6 +71,7 @@ void Monkey::Play(float seconds) {
             }
         }
         _player.Frame();
+        if (frames % _player.FramesIn(kCheckInterval) == 0) CheckPoses();
     }
     LiftAll();
 }

@@ -8,6 +8,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
 #include "play/Dump.h"
+#include "play/Health.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
 #include "play/Solver.h"
@@ -44,6 +45,7 @@ const Kind kKinds[] = {
     {"drag:X,Y,X2,Y2,S", "drag", [](const Call& c) { c.player.Drag(c.Place(0), c.Place(2), c.numbers[4]); }},
     {"solve", "drag every piece to its place, until Next can be pressed", [](const Call& c) { Solve(c.player); }},
     {"monkey:S", "let up to ten fingers loose", [](const Call& c) { Monkey(c.player).Play(c.numbers[0]); }},
+    {"settle", "wait until the effects now playing have ended", [](const Call& c) { Settle(c.player); }},
     {"next", "tap Next, and wait until the next level is revealed", [](const Call& c) { GoToNextLevel(c.player); }},
     {"back", "press the back key", [](const Call&) { World::Get<Input>().PressBack(); }, true},
     {"unfocus", "lose focus", [](const Call&) { Application::SetFocus(false); }, true},

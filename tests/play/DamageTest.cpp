@@ -1,0 +1,127 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "game/ConfigGames.h"
+#include "platform/content/Archive.h"
+#include "platform/content/Resources.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/render/Canvas.h"
+#include "platform/system/Preferences.h"
+#include "play/Levels.h"
+#include "support/PuzzleSceneTest.h"
+
+namespace hayloft {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped game on files that a failing disk or a careless editor has been at.
+class DamageTest : public PuzzleSceneTest {
+protected:
+    static std::string ReadFile(const fs::path& file) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
+        fs::create_directories(file.parent_path());
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Cuts it short, or changes a few bytes: half of them near its ends, where an archive has its texts and its list.
+    std::string Mutated(std::string bytes) {
+        const int size = static_cast<int>(bytes.size());
+        if (_random.Range(0, 5) == 0) return bytes.substr(0, _random.Range(0, size));
+        for (int count = _random.Range(1, 6); count > 0; --count) {
+            const int reach = _random.Range(0, 2) == 0 ? size : std::min(size, 20'000);
+            const int offset = _random.Range(0, reach);
+            bytes[_random.Range(0, 2) == 0 ? offset : size - 1 - offset] = static_cast<char>(_random.Range(0, 256));
+        }
+        return bytes;
+    }
+
+private:
+    RandomGenerator _random{1};
+};
+
+TEST_F(DamageTest, AMutatedBundleGivesAnErrorLineOrAPuzzleToPlay) {
+    const fs::path content = TestFolder() / "content";
+    fs::copy(ProgramFolder() / "content/", content);
+    const std::string whole = ReadFile(content / "cow.zip");
+    int refused = 0;
+    for (int trial = 0; trial < 24; ++trial) {
+        WriteFile(content / "cow.zip", Mutated(whole));
+        Launch({.level = "Cow", .size = {160, 120}, .content = content});
+        Do("wait:1");
+        Canvas::Shot();
+        const bool isRefused = !TakeErrors().empty();
+        EXPECT_TRUE(isRefused || CurrentLevel() == LEVEL_TYPE::Cow) << trial;
+        Do("monkey:5");
+        TakeErrors();
+        refused += isRefused;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(DamageTest, MutatedTextsListsAndPreferencesLeaveAMenuThatWorks) {
+    const std::string list = R"({"_apps": [{"_name": "Pond", "_icoName": "pond",
+                                            "_markets": [{"_store": "googleplay", "_appId": "org.example.pond"}]}]})";
+    for (int trial = 0; trial < 40; ++trial) {
+        const fs::path folder = TestFolder() / std::to_string(trial);
+        WriteFile(folder / "preferences.json", Mutated(R"({"isSound": 1, "isSfx": 0, "levelCompleteCount": 12})"));
+        Launch({.fps = 15, .language = "uk", .preferences = folder});
+        const std::string table = "Localization/uk/popups-uk.txt";
+        WriteFile(folder / table, Mutated(Resources::Common().Require(table)));
+        WriteFile(folder / "CrossProm/crossprom.json", Mutated(list));
+        Resources::Common().Add(Archive::Open(folder));
+        ConfigGames::SetLevelCompleteCount(3);
+
+        Do("wait:2");
+        Tap("Bar/Rate");
+        Do("wait:1");
+        EXPECT_THAT(All<TouchObject>("RatePopup/Board/Ok"), testing::SizeIs(1)) << trial;
+        EXPECT_LE(TakeErrors().size(), 1u) << trial;
+    }
+}
+
+TEST_F(DamageTest, KilledWhileSavingItStartsWithTheOldSettingsOrTheNew) {
+    const fs::path folder = TestFolder();
+    LogRecorder log;
+    for (int trial = 0; trial < 30; ++trial) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const World world;
+            World::Provide(std::make_unique<Preferences>(folder));
+            for (int count = 1;; ++count) {
+                for (const char* key : {"first", "last"}) Preferences::SetInt(key, count);
+                Preferences::Save();
+                if (count == 1) close(saved[1]);
+            }
+        }
+        close(saved[1]);
+        char nothing;
+        EXPECT_EQ(read(saved[0], &nothing, 1), 0);
+        close(saved[0]);
+        // Each trial strikes at another moment of a save.
+        usleep(trial * 70);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const World world;
+        World::Provide(std::make_unique<Preferences>(folder));
+        EXPECT_EQ(Preferences::GetInt("first", -1), Preferences::GetInt("last", -2));
+    }
+    EXPECT_THAT(log.Take(Log::Level::Warning), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace hayloft
