@@ -35,7 +35,8 @@ void Chicken_Bird::onTouch_Down(const Touches&) {
 }
 
 void Chicken_Bird::SetMove(Vec3 pos, float delay, Puzzle_ObjectPlugin::actionObjectPlugin oncomplete) {
-    _pluginMove->Move(pos, kSpeed, delay, TweenEase::linear, {this, &Chicken_Bird::OnMove_Start}, std::move(oncomplete));
+    _pluginMove->Move(pos, kSpeed, delay, TweenEase::linear, {this, &Chicken_Bird::OnMove_Start},
+                      std::move(oncomplete));
 }
 
 void Chicken_Bird::OnMove_Start() {
@@ -43,7 +44,8 @@ void Chicken_Bird::OnMove_Start() {
 }
 
 void Chicken_Bird::OnMove_AwayComplete() {
-    const Vec3 perch = _objectTransformer->GetInfo(ObjectTransformer::TRANSFORMER_TYPE::position, kPlacedPose)->ValueGlobal();
+    const Vec3 perch =
+        _objectTransformer->GetInfo(ObjectTransformer::TRANSFORMER_TYPE::position, kPlacedPose)->ValueGlobal();
     SetMove(perch, Random::Range(kAbsence), {this, &Chicken_Bird::OnMove_TreeComplete});
 }
 

@@ -1,0 +1,145 @@
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
+#include "scenes/chicken/Chicken_ChickEgg.h"
+#include "scenes/chicken/Chicken_Egg.h"
+#include "support/PuzzleSceneTest.h"
+#include "touch/TouchController.h"
+
+namespace hayloft {
+namespace {
+
+using enum SOUND_TYPE;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ChickenTest : public PuzzleSceneTest {
+protected:
+    static Puzzle_ObjectPlugin_SkeletonAnim& Puppet(std::string_view path) {
+        return Find<Puzzle_ObjectPlugin_SkeletonAnim>(path);
+    }
+    static bool CanBePressed(std::string_view path) {
+        return TouchController::instance->CanBePressed(Find<TouchObject>(path));
+    }
+
+    void BringEggTo(std::string_view receiver) {
+        Carry("Layer", std::string(receiver) + "/Zone");
+        Release();
+        Wait(2);
+    }
+
+    // The walkers cross each other's way, so this waits for its turn in front.
+    void TapWhenClear(const std::string& path) {
+        const auto isClear = [&] {
+            return std::ranges::none_of(All<TouchObject>(), [&](const TouchObject* other) {
+                return other != &Find<TouchObject>(path) && other->HitBounds() &&
+                       other->HitBounds()->Contains(CenterOf(path));
+            });
+        };
+        Game().WaitUntil(isClear, "a clear tap", 120);
+        Tap(path);
+    }
+
+    int ShellPieces() {
+        int pieces = 0;
+        for (const char* piece : {"Cap", "FrontShell", "BackShell", "Cup"}) {
+            pieces += Find<SpriteRenderer>(std::string("Hay/") + piece).IsEnabled();
+        }
+        return pieces;
+    }
+};
+
+TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRooster) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    Tracked listener;
+    int pecks = 0;
+    Puppet("WhiteHen").OnSkeletonAnim_AnimationStart.Add(&listener, [&] {
+        if (Puppet("WhiteHen").GetPlayKey() != "eat") return;
+        ++pecks;
+        EXPECT_LE(std::abs(PositionOf("WhiteHen").x), 0.4f);
+    });
+
+    Tap("Girl");
+    Wait(0.7f);
+    EXPECT_TRUE(Find<ParticleSystem>("Girl").IsEmissionEnabled());
+    EXPECT_FALSE(CanBePressed("WhiteHen"));
+    EXPECT_TRUE(CanBePressed("Rooster"));
+    Tap("Girl");  // She is busy, so this feeds nobody.
+    Wait(2);
+    EXPECT_FALSE(Find<ParticleSystem>("Girl").IsEmissionEnabled());
+    Tap("Girl");
+    Wait(30);
+    EXPECT_EQ(pecks, 6);
+    EXPECT_TRUE(CanBePressed("WhiteHen"));
+}
+
+TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceOfShell) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    for (int round = 0; round < 2; ++round) {
+        BringEggTo("Hay");
+        BringEggTo("Hay");  // There is room for one.
+        ASSERT_THAT(All<Chicken_Egg>(), SizeIs(1));
+        Tap("Hay/Egg");
+        EXPECT_THAT(All<Chicken_Egg>(), IsEmpty());
+        for (int pieces = 4; pieces > 0; --pieces) {
+            Wait(1.5f);
+            EXPECT_EQ(ShellPieces(), pieces);
+            Tap("Hay/Hatchling");
+        }
+        EXPECT_EQ(ShellPieces(), 0);
+        Game().WaitUntil([] { return All<Chicken_ChickEgg>().empty(); }, "the chick to leave");
+        EXPECT_EQ(TimesHeard(Animals_chik_run), round + 1);
+    }
+    Do("settle");
+}
+
+TEST_F(ChickenTest, TheBucketKeepsSixEggs) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    for (int egg = 0; egg < 7; ++egg) BringEggTo("Bucket");
+    EXPECT_THAT(All<Chicken_Egg>(), SizeIs(6));
+    EXPECT_THAT(All<Chicken_Egg>("Bucket"), SizeIs(6));
+}
+
+TEST_F(ChickenTest, TappedWalkersAnswerOnceAndWalkOn) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    for (const auto& [walker, voice] :
+         {std::pair{"Rooster", Animals_cock_crowing}, {"GingerHen", Animals_chiken_tap}}) {
+        ForgetSounds();
+        TapWhenClear(walker);
+        const Vec2 stopped = PositionOf(walker);
+        Wait(0.4f);
+        EXPECT_EQ(PositionOf(walker), stopped);
+        EXPECT_EQ(TimesHeard(voice), 1);
+        Game().WaitUntil([&, path = walker] { return PositionOf(path) != stopped && CanBePressed(path); }, walker, 10);
+    }
+}
+
+TEST_F(ChickenTest, TheBirdFliesOutOfSightAndBackToItsPost) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    const Vec2 post = PositionOf("Bird");
+    Tap("Bird");
+    Wait(3.5f);
+    EXPECT_GT(std::abs(PositionOf("Bird").x), 2);
+    Game().WaitUntil([] { return CanBePressed("Bird"); }, "the bird");
+    EXPECT_THAT(PositionOf("Bird"), IsNear(post));
+}
+
+TEST_F(ChickenTest, HensAreStillFedAndEggsStillHatchAfterTheMonkey) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        OpenSolved(LEVEL_TYPE::Chicken, kTablet, seed);
+        Do("monkey:120 wait:40");
+        // Whatever the monkey left in the hay hatches and leaves.
+        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.15 wait:1.5");
+        Do("wait:6");
+        ForgetSounds();
+        Tap("Girl");
+        BringEggTo("Hay");
+        Tap("Hay/Egg");
+        Wait(5);
+        EXPECT_THAT(All<Chicken_ChickEgg>(), SizeIs(1));
+        EXPECT_TRUE(Heard(Animals_chiken_eat));
+    }
+}
+
+}  // namespace
+}  // namespace hayloft
