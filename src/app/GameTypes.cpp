@@ -28,6 +28,7 @@ void RegisterGameTypes() {
     REGISTER(Bee);
     REGISTER(Chicken);
     REGISTER(Cow);
+    REGISTER(Horse);
     REGISTER(Insects);
     REGISTER(Pig);
     REGISTER(Veggies);

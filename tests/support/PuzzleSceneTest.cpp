@@ -41,8 +41,8 @@ Vec2 PuzzleSceneTest::CenterOf(std::string_view path) {
     return Find<TouchObject>(path).HitBounds().value().Center();
 }
 
-void PuzzleSceneTest::Grab(std::string_view path) {
-    _finger = CenterOf(path);
+void PuzzleSceneTest::GrabAt(Vec2 place) {
+    _finger = place;
     Game().Down(kFinger, _finger);
     Wait(kLiftTime);
 }

@@ -34,7 +34,8 @@ protected:
 
     void Tap(std::string_view path) { Game().Tap(CenterOf(path)); }
     // Presses it, and keeps the finger down.
-    void Grab(std::string_view path);
+    void Grab(std::string_view path) { GrabAt(CenterOf(path)); }
+    void GrabAt(Vec2 place);
     // Moves the finger so that the middle of what it holds comes to that place, and stays there.
     void CarryTo(Vec2 place);
     // Grabs a thing, or what that hands to the finger, and holds it at another's position until Release.

@@ -15,12 +15,16 @@ void Sprout::Grow(float delay, Action onActionComplete) {
     constexpr float kGrowTime = 0.5f;
     _onActionComplete = std::move(onActionComplete);
     OnGrow_Update(0);
-    Tween::Stop(Object());
+    StopTweens();
     Tween::Value(Object(), {.time = kGrowTime,
                             .delay = delay,
                             .ease = TweenEase::easeOutBack,
                             .onUpdate = "OnGrow_Update",
                             .onComplete = "OnGrow_Complete"});
+}
+
+void Sprout::StopTweens() {
+    Tween::Stop(Object());
 }
 
 void Sprout::OnGrow_Update(float t) {

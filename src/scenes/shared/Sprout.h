@@ -13,6 +13,8 @@ public:
     void Grow(float delay, Action onActionComplete);
 
 protected:
+    // Clears the way for a growth.
+    virtual void StopTweens();
     void OnGrow_Update(float t);
 
 private:

@@ -16,6 +16,9 @@ class Veggies_VeggiesGrow : public Sprout {
 public:
     // Hides it until it is grown.
     void Plant() { OnGrow_Update(0); }
+
+protected:
+    void StopTweens() override {}
 };
 
 // The vegetable of one bed. It is sown, watered, grown and picked; and whether it ends in the bucket, in a mouth or on

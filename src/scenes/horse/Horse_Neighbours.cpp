@@ -1,0 +1,16 @@
+#include "scenes/horse/Horse_Neighbours.h"
+
+#include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
+
+namespace hayloft {
+
+void Horse_Rabbit::init() {
+    _pluginJump = GetPlugin<Puzzle_ObjectPlugin_Jump>();
+}
+
+void Horse_Rabbit::onTouch_Down(const Touches&) {
+    _pluginJump->Jump({this, [this] { SetTouchable(true); }});
+    SetTouchable(false);
+}
+
+}  // namespace hayloft
