@@ -26,8 +26,9 @@ void StageTest::SetStage(bool isDesktop) {
         .SetName("Stage");
 }
 
+// Through the interface camera, so that a finger does not move with a view that scrolls.
 Vec2 StageTest::ToScreen(Vec2 place) {
-    return CameraController::instance->Main()->WorldToScreenPoint({place, 0});
+    return CameraController::instance->UI()->WorldToScreenPoint({place, 0});
 }
 
 void StageTest::Down(int finger, Vec2 place) {
