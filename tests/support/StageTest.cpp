@@ -18,7 +18,7 @@ void StageTest::SetStage(bool isDesktop) {
             "CameraController": {"_main": {"_camera": "Game"}, "_ui": {"_camera": "Interface"}, "_blur": "Game"},
             "TouchController": {},
             "TouchController_ObjectSort": {},
-            "TouchObject_Velocity": {"velocityDircetionType": "xy"}},
+            "TouchObject_Velocity": {"velocityDircetionType": "xy", "timeCollect": 0.1, "isResetWhenStop": false}},
         "children": {
             "Game": {"z": -100, "components": {"Camera": {}, "Blur": {"enabled": false}}},
             "Interface": {"z": -100, "components": {"Camera": {"layers": ["UI"], "order": 1}}},

@@ -45,7 +45,7 @@ void Player::Launch() {
 }
 
 void Player::Frame() {
-    if (!Application::IsQuitting()) _world.Step(FrameTime());
+    if (!Application::IsQuitting()) Step();
 }
 
 void Player::Wait(float seconds) {

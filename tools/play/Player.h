@@ -39,6 +39,7 @@ public:
 class Player {
 public:
     explicit Player(PlayOptions options);
+    virtual ~Player() = default;
 
     const PlayOptions& Options() const { return _options; }
     float FrameTime() const { return 1.0f / static_cast<float>(_options.fps); }
@@ -66,6 +67,10 @@ public:
     // Moves a finger that is down in a straight line.
     void Slide(int finger, Vec2 to, float seconds);
     int FreeFinger() const;
+
+protected:
+    // The game's own part of a frame.
+    virtual void Step() { _world.Step(FrameTime()); }
 
 private:
     void Launch();
