@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "platform/scene/PerRun.h"
 
 namespace hayloft {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "touch/GameTouchController.h"
 #include "ui/buttons/ButtonsType.h"
 

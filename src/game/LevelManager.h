@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "platform/scene/Component.h"
 
 namespace hayloft {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/SoundTypes.h"
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "platform/reflect/Links.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"

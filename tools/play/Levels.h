@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "play/Player.h"
 
 namespace hayloft {

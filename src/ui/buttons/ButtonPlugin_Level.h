@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "ui/buttons/ButtonPlugin.h"
 
 namespace hayloft {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelType.h"
+#include "common/LevelType.h"
 #include "ui/tutorial/TutorialController_Info.h"
 #include "ui/tutorial/TutorialFinger.h"
 
