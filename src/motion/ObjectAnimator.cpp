@@ -43,12 +43,14 @@ void ObjectAnimator::Begin(ObjectAnimator_Path* path) {
     // A leg that is still running must not outlive its path, even where the new one has no leg to replace it.
     if (_point) Tween::Stop(Object());
     ++_journey;
+    _legsBegun = 0;
     _path = path;
     if (path) path->Begin();
     OnPoint_Next();
 }
 
 void ObjectAnimator::OnPoint_Next() {
+    if (_path) _path->Resume(_legsBegun++);
     _point = _path ? _path->Next() : nullptr;
     if (!_point) {
         _onActionPathComplete(std::exchange(_path, nullptr));

@@ -52,6 +52,8 @@ private:
     Ref<ObjectAnimator_Point> _point;
     // Counts the paths begun, which shows whether a callback has begun another.
     int _journey = 0;
+    // Its own place along the path, which others may be travelling too.
+    int _legsBegun = 0;
     Vec3 _pointStartPosition{0};
     Vec3 _pointStartRotation{0};
     Rotation _pointStartQuaternion = RotationOf(0);

@@ -6,12 +6,13 @@
 
 namespace hayloft {
 
-// The legs of a journey, in order. It keeps the place along them, so it carries one object at a time.
+// The legs of a journey, in order. Its cursor is shared, so each traveller takes it back before asking for a leg.
 class ObjectAnimator_Path : public Component {
 public:
     static void Describe(Type<ObjectAnimator_Path>& type);
 
     void Begin() { _curPoint = 0; }
+    void Resume(int legsBegun) { _curPoint = legsBegun; }
     // None after the last.
     ObjectAnimator_Point* Next();
 

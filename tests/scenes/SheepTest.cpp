@@ -129,6 +129,22 @@ TEST_F(SheepTest, TuftsFadeUnlessHeldAndLeaveTheirPlacesToTheNext) {
     }
 }
 
+TEST_F(SheepTest, ATuftLetGoByTwoFingersInTurnFadesOnce) {
+    Shear();
+    Sheep_WoolItem* tuft = LyingTufts().at(0);
+    const Vec2 place = tuft->GetTransform().Position();
+    Game().Down(0, place);
+    Game().Down(1, place);
+    Wait(0.1f);
+    Game().Up(0);
+    Wait(5);
+    Game().Up(1);
+    Wait(14);
+    EXPECT_THAT(LyingTufts(), testing::ElementsAre(tuft)) << "its time runs from the last finger";
+    Wait(2);
+    EXPECT_THAT(LyingTufts(), IsEmpty());
+}
+
 TEST_F(SheepTest, OneSpinGivesOneDressWhichLeavesByItself) {
     auto& bucket = Find<Sheep_Bucket>("Bucket");
     bucket.DressCreate(0);

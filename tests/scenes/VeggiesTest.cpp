@@ -82,6 +82,39 @@ TEST_F(VeggiesTest, AfterItsRideAVegetableIsNeitherTouchableNorEdible) {
     EXPECT_FALSE(TouchController::instance->CheckObjectAdd(&Find<TouchObject>("CarrotBed/Crop")));
 }
 
+TEST_F(VeggiesTest, TwoOfOneKindBothRideAllTheWayIn) {
+    Game().Down(1, CenterOf("LastBed/Crop"));
+    Game().Move(1, PositionOf("Bucket/Zone"));
+    DropInBucket("CarrotBed");
+    Game().Up(1);
+    Wait(1);
+    EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_fall), 2);
+    EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_door_house_stairs), 2);
+}
+
+TEST_F(VeggiesTest, AVegetableSnatchedFromItsRideIsReplantedOnce) {
+    // Let go behind the bucket's front it is thrown, and held for longer it ends its ride.
+    for (const auto& [name, heldFor] : {std::pair{"CabbageBed", 0.1f}, std::pair{"PumpkinBed", 2.0f}}) {
+        const std::string bed = name;
+        SCOPED_TRACE(bed);
+        const Vec2 home = PositionOf(bed + "/Crop");
+        DropInBucket(bed);
+        Grab(bed + "/Crop");
+        ASSERT_TRUE(Held());
+        Game().WaitUntil([&] { return Heard(SOUND_TYPE::Common_fall); }, "the drop", 1);
+        Wait(heldFor);
+        Release();
+        Wait(2 + kComeUpTime);
+        EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_seed), 1);
+
+        Tap(bed + "/Seed");
+        Wait(1);
+        Water();
+        EXPECT_TRUE(IsGrown(bed));
+        EXPECT_THAT(PositionOf(bed + "/Crop"), IsNear(home));
+    }
+}
+
 TEST_F(VeggiesTest, EatenAndDroppedVegetablesGrowAgainWhole) {
     Feed("FirstBed/Crop", "Rabbit/Mouth");
     Feed("LastBed/Crop", "Girl/Mouth");
