@@ -57,7 +57,8 @@ void GamePuzzleClass::OnPuzzle_CollectComplete() {
 }
 
 void GamePuzzleClass::OnButton_Click_Virtual(BUTTONS_TYPE buttonType) {
-    if (buttonType != BUTTONS_TYPE::Next) return;
+    // A second finger can click Next in the frame before it starts to hide.
+    if (buttonType != BUTTONS_TYPE::Next || std::exchange(_isNextClicked, true)) return;
     if (_buttonsController) _buttonsController->Hide(nullptr);
     _levelNext = ConfigGames::GetLevelNext(_levelCur);
     if (LevelComplete_Controller::instance) {

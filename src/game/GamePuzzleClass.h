@@ -39,6 +39,8 @@ protected:
 
 private:
     void OnPuzzle_CollectComplete();
+
+    bool _isNextClicked = false;
 };
 
 }  // namespace hayloft

@@ -88,6 +88,17 @@ TEST_F(CelebrationTest, TheSetsTakeTurnsAndAFlowerTakesOneTapAndAVegetableThree)
     EXPECT_EQ(sets.size(), 2u);
 }
 
+TEST_F(CelebrationTest, TwoFingersThatLeaveNextOneAfterTheOtherStartItOnce) {
+    Do("solve wait:1");
+    for (const int finger : {0, 1}) Game().Down(finger, PlaceOf(First<ButtonGeneral>("Next")));
+    Do("wait:0.1");
+    for (const int finger : {0, 1}) {
+        Game().Up(finger);
+        Game().Frame();
+    }
+    EXPECT_EQ(TimesHeard("Common_finish"), 1);
+}
+
 TEST_F(CelebrationTest, AnItemThatGoesBackEarlyFallsAtOneSpeedTheNextTime) {
     Celebrate();
     LevelComplete_Item& item = LoneItemAt(-0.6f);

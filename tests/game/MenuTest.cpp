@@ -28,8 +28,9 @@ protected:
         ConfigGames::SetLevelCompleteCount(levelsDone);
         if (hasOtherApp) {
             std::filesystem::create_directories(TestFolder() / "CrossProm");
-            std::ofstream(TestFolder() / "CrossProm/crossprom.json")
-                << R"({"_apps": [{"_markets": [{"_store": "googleplay", "_appId": "org.example.pond"}]}]})";
+            std::ofstream(TestFolder() / "CrossProm/crossprom.json") << R"({"_apps": [{"_icoName": "pond",
+                                   "_markets": [{"_store": "googleplay", "_appId": "org.example.pond"}]}]})";
+            Resources::Common().Add(Archive::Open(ProgramFolder() / "test-content/resources.zip"));
             Resources::Common().Add(Archive::Open(TestFolder()));
         }
         Do("wait:2");
@@ -105,6 +106,9 @@ TEST_F(MenuTest, AnotherAppIsPromotedOnlyAfterThreeLevelsAndWhenThereIsOne) {
         Open(levelsDone, hasOtherApp);
         EXPECT_EQ(All<ButtonGeneral>("Bar/Cross").size(), shown);
     }
+    const SpriteRenderer& icon = First<SpriteRenderer>("Bar/Cross/Press/Sway/Art/Icon");
+    ASSERT_NE(icon.GetSprite(), nullptr);
+    EXPECT_LT(icon.Bounds().Size().x, First<SpriteRenderer>("Bar/Cross").Bounds().Size().x) << "it fits its frame";
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST_F(StoreTest, OnlyOtherAppsThatThisStoreHasArePromoted) {
     EXPECT_THAT(promoted, testing::ElementsAre("p", "w"));
 }
 
+TEST_F(StoreTest, AnIconComesOnlyFromTheListsFolder) {
+    const auto hasIcon = [](const char* name) {
+        CrossProm_App app;
+        app._icoName = name;
+        return app.IcoSprite() != nullptr;
+    };
+    EXPECT_TRUE(hasIcon("pond"));
+    for (const char* name : {"", "lake", "../CrossProm/pond", "/CrossProm/pond", "..\\CrossProm\\pond"}) {
+        EXPECT_FALSE(hasIcon(name)) << name;
+    }
+}
+
 TEST_F(StoreTest, ABadListIsEmptyAndOneErrorLine) {
     for (const char* list : {"", "{\"_apps\": [", "[]", R"({"_apps": 3})", R"({"_apps": [7]})",
                              R"({"_apps": [{"_markets": [{"_store": "googleplay", "_appId": "p"}]}, {"_name": 1}]})"}) {

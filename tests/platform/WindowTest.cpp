@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/content/Resources.h"
 #include "platform/reflect/Type.h"
 #include "platform/render/Canvas.h"
 #include "platform/scene/Time.h"
@@ -10,28 +9,12 @@
 #include "platform/system/Input.h"
 #include "platform/system/Screen.h"
 #include "support/Colors.h"
+#include "support/Shell.h"
 #include "support/VirtualDisplay.h"
 #include "support/WorldTest.h"
 
 namespace hayloft {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    for (int letter; (letter = fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), output};
-}
-
-void Xdotool(const std::string& steps) {
-    EXPECT_EQ(Shell("xdotool search --sync --name Hayloft " + steps).status, 0) << steps;
-}
 
 void PushFinger(SDL_EventType type, SDL_FingerID finger, Vec2 shares) {
     SDL_Event event{.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = shares.x, .y = shares.y}};
@@ -104,8 +87,7 @@ TEST_F(WindowTest, FingersGetSmallNumbersAndEndWithTheFocus) {
 }
 
 TEST_F(WindowTest, WithoutDisplayGraphicsOrContentTheGameSaysWhyInOneLine) {
-    const std::string game = fmt::format("XDG_DATA_HOME='{}' ALSOFT_DRIVERS=null '{}'", TestFolder().string(),
-                                         (ProgramFolder() / "hayloft").string());
+    const std::string game = GameCommand();
     for (const auto& [command, reason] : {std::pair("env -u DISPLAY -u WAYLAND_DISPLAY " + game, "no display"),
                                           {"LIBGL_DRIVERS_PATH=/nowhere " + game, "OpenGL ES 3"},
                                           {game + " --screen nowhere", "nowhere.zip"}}) {

@@ -3,6 +3,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "puzzle/PastureTest.h"
 #include "touch/TouchController.h"
+#include "touch/TouchObject_Lifter.h"
 #include "ui/tutorial/TutorialController.h"
 
 namespace hayloft {
@@ -106,10 +107,18 @@ TEST_F(PanelTest, MakesWayForATargetAndStillSlidesOutFromThere) {
     Drop(0);
     EXPECT_NEAR(PanelLeft(), shown, 1e-3f);
 
-    // A drop exactly on the target ends the puzzle before the panel has heard of the drop.
+    // A drop exactly on the target ends the puzzle before the panel has heard of the drop. No finger is that
+    // exact on purpose, so the test makes this one.
     Carry(0, "Rabbit");
     Game().Wait(1);
-    Panel().Hide();
+    ASSERT_GT(PanelLeft(), shown);
+    Puzzle_Slot& slot = SlotOf("Rabbit");
+    slot.GetTouchObject().SetTouchEnd();
+    slot.GetTouchObject().Lifter()->ResetPosition();
+    slot.GetTransform().SetParent(&slot.SlotContainer().Points()[0]->ObjectContainer());
+    slot.GetTransform().SetLocalPosition(Vec3(0));
+    slot.OnTouch_UpUniversal(&slot.GetTouchObject(), {});
+    ASSERT_TRUE(Named("Rabbit").IsCollectComplete()) << "within the drop itself";
     Game().Wait(1);
     EXPECT_EQ(_completions, 1);
     EXPECT_NEAR(PanelLeft(), Game().View().Max().x, 1e-3f);
@@ -156,6 +165,22 @@ TEST_F(PanelTest, TheHintComesWhenTheChildIsIdleAndGoesWhenAPieceIsHeld) {
     TutorialController::instance = nullptr;
     Game().Wait(6);
     EXPECT_FALSE(hint.IsShow());
+}
+
+TEST_F(PanelTest, AChildWhoDoesJustWhatTheHintShowsPlacesEveryPiece) {
+    Open();
+    auto& hint = *TutorialController::instance->GetInfo<TutorialController_InfoDrag>("drag");
+    for (int left = Panel().PiecesLeft(); left > 0; --left) {
+        Game().WaitUntil([] { return TutorialController::instance->IsShow(); }, "the hint");
+        const Vec2 from = hint.PointsFrom().at(0)->Position();
+        const Vec2 to = hint.PointsTo().at(0)->Position();
+        EXPECT_THAT(Page(), Contains(testing::ResultOf(Middle, IsNear(from, 0.05f))));
+        Game().Down(0, from);
+        Game().Wait(0.5f);
+        Game().Slide(0, to, 0.5f);
+        Drop(0);
+        ASSERT_EQ(Panel().PiecesLeft(), left - 1);
+    }
 }
 
 TEST_F(PanelTest, CanBeSolvedOnEveryScreenAlsoAfterTheMonkey) {

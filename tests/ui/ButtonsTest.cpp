@@ -1,7 +1,10 @@
 #include "game/ConfigGames.h"
+#include "motion/Object_JellyExt.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/InterfaceTest.h"
 #include "ui/buttons/ButtonPlugin_Skin.h"
+#include "ui/buttons/ButtonPlugin_Text.h"
 
 namespace hayloft {
 namespace {
@@ -73,7 +76,8 @@ TEST_F(ButtonsTest, AButtonThatIsSwitchedOffDoesNotClick) {
     back.SetEnable(false);
     EXPECT_FALSE(back.IsTouchDown());
     Up(0);
-    Frames(2);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(BackScale(), 1);
 
     back.SetEnable(true);
     Bar().SetButtonTouchableDisable(Back);
@@ -106,6 +110,54 @@ TEST_F(ButtonsTest, TheSoundPluginFlipsTheSwitchAndItsSkinsWrapAround) {
     skin.Next();
     EXPECT_EQ(skin.SkinId(), 0);
     EXPECT_EQ(Find<ButtonGeneral>().GetPlugin<ButtonPlugin>(), nullptr) << "only the exact kind matches";
+}
+
+TEST_F(ButtonsTest, UnderAFingerAButtonShowsItsOtherPictureAndStopsCallingForAttention) {
+    Build(R"({
+        "base": "shared/ui/button", "with": {"picture": "shared/ui/buttons#key"},
+        "components": {
+            "ButtonPlugin_TouchImg": {
+                "_skinSR": "Art", "_spriteUp": "shared/ui/buttons#key", "_spriteDown": "shared/ui/buttons#erase"
+            },
+            "ButtonPlugin_Notification": {"_jellyExt": "Sway"},
+            "ButtonGeneral": {"_plugins+": [":ButtonPlugin_TouchImg", ":ButtonPlugin_Notification"]}
+        },
+        "inside": {"Sway": {"components": {"Object_JellyExt": {"_loopType": "loop", "_transformScale": [1, 1, 0]}}}}
+    })");
+    const Asset<Sprite> atRest = Find<SpriteRenderer>("Art").GetSprite();
+    const auto expectPressed = [&](bool isPressed) {
+        Run(0.2f);
+        EXPECT_EQ(Find<SpriteRenderer>("Art").GetSprite() != atRest, isPressed);
+        EXPECT_EQ(Find<Object_JellyExt>("Sway").IsPlay(), !isPressed);
+    };
+    Find<ButtonGeneral>().Init();
+    expectPressed(false);
+    Down(0, {0, 0});
+    expectPressed(true);
+    Move(0, {1, 0});
+    expectPressed(false);
+    Move(0, {0, 0});
+    expectPressed(true);
+    Up(0);
+    expectPressed(false);
+}
+
+TEST_F(ButtonsTest, TextsAreSetByIndexOrByTheNameOfTheirObjects) {
+    Build(R"({
+        "components": {"ButtonPlugin_Text": {"_textMeshes": ["Title", "Front/Label", "Behind/Label"]}},
+        "children": {
+            "Title": {"components": {"TextMesh": {}}},
+            "Front": {"children": {"Label": {"components": {"TextMesh": {}}}}},
+            "Behind": {"children": {"Label": {"components": {"TextMesh": {}}}}}
+        }
+    })");
+    ButtonPlugin_Text& texts = Find<ButtonPlugin_Text>();
+    texts.SetText("first");
+    texts.SetText("Label", "named");
+    for (const int outside : {-1, 3}) texts.SetText(outside, "lost");
+    EXPECT_EQ(Find<TextMesh>("Title").Text(), "first");
+    EXPECT_EQ(Find<TextMesh>("Front/Label").Text(), "named");
+    EXPECT_EQ(Find<TextMesh>("Behind/Label").Text(), "named");
 }
 
 TEST_F(ButtonsTest, APuppetOnAButtonAnswersAClickAndGoesBackToIdle) {

@@ -132,6 +132,22 @@ TEST_F(PopupsTest, OfTwoClicksInOneFrameTheFirstDecides) {
     EXPECT_THAT(results, ElementsAre(Popup_Close));
 }
 
+TEST_F(PopupsTest, AKeyThatIsTakenFromUnderAFingerShrinksBack) {
+    const auto scale = [this] { return Find<Transform>("Key5/Press").LocalScale().x; };
+    OpenGate();
+    Down(1, PlaceOf("Key5"));
+    Run(0.3f);
+    ASSERT_GT(scale(), 1);
+    Press("GatePopup/Close");
+    Up(1);
+    OpenGate();
+    EXPECT_FLOAT_EQ(scale(), 1) << "its popup closed";
+
+    Down(1, PlaceOf("Key5"));
+    Type("123");
+    EXPECT_FLOAT_EQ(scale(), 1) << "the answer is full";
+}
+
 TEST_F(PopupsTest, APopupCanBeOpenedAgainFromItsResult) {
     Popups().Show(POPUP_TYPE::Parentlock, [this](BUTTONS_TYPE) { Popups().Show(POPUP_TYPE::Parentlock, Record()); });
     Run(0.5f);

@@ -2,6 +2,7 @@
 
 #include "common/Helper.h"
 #include "game/ConfigGames.h"
+#include "motion/ObjectSize.h"
 #include "platform/scene/Transform.h"
 #include "puzzle/panel/PuzzlePanel.h"
 #include "ui/tutorial/TutorialController.h"
@@ -18,6 +19,14 @@ float IdleDelay(int puzzlesDone) {
 
 bool IsAnythingHeld() {
     return TouchController::instance->GetTouchObjectsCount() > 0;
+}
+
+// Puts a mark at a place, from where it follows its carrier.
+Transform& MoveMark(Ref<Transform>& mark, Transform& carrier, Vec2 place) {
+    if (!mark) mark = &SceneObject::Create("HintMark").GetTransform();
+    mark->SetParent(&carrier);
+    mark->SetPositionXY(place);
+    return *mark;
 }
 
 }  // namespace
@@ -63,8 +72,10 @@ Routine PuzzleTutorial::OnShow_Delay() {
 
     const Puzzle_Slot* slot = Helper::GetListRnd(visible);
     const Puzzle_Point* target = Helper::GetListRnd(slot->SlotContainer().Points());
-    info->PointsFrom() = {&slot->GetTransform()};
-    info->PointsTo() = {&target->RootTransform()};
+    // The slot and the target themselves lie at a piece's feet. A child who dragged between those would not get it in.
+    const Vec2 drop = Vec2(target->ObjectContainer().Position()) + slot->GripOffset();
+    info->PointsFrom() = {&MoveMark(_markFrom, slot->GetTransform(), slot->GetObjectSize().GetObjectPosition(0, 0))};
+    info->PointsTo() = {&MoveMark(_markTo, target->RootTransform(), drop)};
     TutorialController::instance->Show();
 }
 

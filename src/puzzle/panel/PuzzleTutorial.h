@@ -26,6 +26,9 @@ private:
 
     Ref<PuzzlePanel> _puzzlePanel;
     bool _isShow = false;
+    // Where the finger presses, and where it lets go.
+    Ref<Transform> _markFrom;
+    Ref<Transform> _markTo;
 };
 
 }  // namespace hayloft

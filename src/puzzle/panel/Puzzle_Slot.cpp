@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "puzzle/ScreenRoot.h"
 #include "puzzle/panel/PuzzlePanel.h"
+#include "touch/TouchObject_Lifter.h"
 
 namespace hayloft {
 namespace {
@@ -34,6 +35,11 @@ void Puzzle_Slot::Init(PuzzlePanel* panel, Puzzle_Object* puzzleObject) {
     _slotContainer->Init(puzzleObject, this);
     _touchObject->SetHitArea(&GetObjectSize());
     _touchObject->Init();
+}
+
+Vec2 Puzzle_Slot::GripOffset() const {
+    const TouchObject_Lifter* lifter = _touchObject->Lifter();
+    return lifter ? lifter->GetTransform().Position() - _slotContainer->RootTransform().Position() : Vec3(0);
 }
 
 void Puzzle_Slot::OnTouch_Down(TouchObject*, const Touches&) {

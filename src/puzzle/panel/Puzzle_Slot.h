@@ -29,6 +29,8 @@ public:
     Puzzle_SlotContainer& SlotContainer() const { return *_slotContainer; }
     TouchObject& GetTouchObject() const { return *_touchObject; }
 
+    // From the piece's position to the point of it that a finger carries.
+    Vec2 GripOffset() const;
     // Whether the piece's prerequisites are placed.
     bool CheckShow() const { return _slotContainer->ArePrerequisitesPlaced(); }
     void SetTouchable(bool flag) { _touchObject->SetTouchable(flag); }

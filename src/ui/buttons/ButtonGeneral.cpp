@@ -71,7 +71,23 @@ void ButtonGeneral::SetAnimParam(VISIBLE_STATE visibleState, float speed, float 
 
 void ButtonGeneral::SetEnable(bool flag) {
     _isEnable = flag;
-    if (!flag) _isTouchDown = false;
+    if (!flag) AbandonPress();
+}
+
+void ButtonGeneral::SetTouchable(bool flag) {
+    _touchObject->SetTouchable(flag);
+    if (!flag) AbandonPress();
+}
+
+// No release will come, and without one the button would go on looking pressed.
+void ButtonGeneral::AbandonPress() {
+    _isTouchDown = false;
+    if (_looksPressed) ShowPressed(false);
+}
+
+void ButtonGeneral::ShowPressed(bool isPressed) {
+    _looksPressed = isPressed;
+    TellPlugins(isPressed ? &ButtonPlugin::OnTouch_Down : &ButtonPlugin::OnTouch_Up);
 }
 
 ObjectPosition* ButtonGeneral::GetObjectPosition() const {
@@ -90,7 +106,7 @@ ANIMATION_STATE ButtonGeneral::AnimationState() const {
 void ButtonGeneral::OnTouch_Down(TouchObject*, const Touches&) {
     if (!_isEnable) return;
     _isTouchDown = true;
-    TellPlugins(&ButtonPlugin::OnTouch_Down);
+    ShowPressed(true);
     OnButtonGeneral_TouchDown(this);
 }
 
@@ -104,7 +120,7 @@ void ButtonGeneral::OnTouch_Up(TouchObject*, const Touches&) {
 void ButtonGeneral::OnTouch_UpUniversal(TouchObject*, const Touches&) {
     if (!_isEnable) return;
     _isTouchDown = false;
-    TellPlugins(&ButtonPlugin::OnTouch_Up);
+    ShowPressed(false);
     OnButtonGeneral_TouchUp(this);
 }
 
@@ -114,7 +130,7 @@ void ButtonGeneral::OnTouch_DownStay_Update(TouchObject*, const Touches& touches
         const TouchRecord finger = _touchObject->GetTouchStruct(touch.fingerId, true);
         return finger && _touchObject->CheckContainsPos(finger->curPositionStruct.ScreenPos(), true);
     });
-    TellPlugins(isInside ? &ButtonPlugin::OnTouch_Down : &ButtonPlugin::OnTouch_Up);
+    ShowPressed(isInside);
 }
 
 void ButtonGeneral::OnSound_Click() {
@@ -136,6 +152,8 @@ void ButtonGeneral::OnObjectAnimation_ShowComplete() {
 }
 
 void ButtonGeneral::OnObjectAnimation_HideStart() {
+    // First, since a release starts the wiggles that the hide must stop.
+    AbandonPress();
     TellPlugins(&ButtonPlugin::OnHide_Start);
     SetTouchable(false);
     _onObjectAnimationActionStart.Take()(this);

@@ -47,7 +47,8 @@ public:
 
     // A button that is not enabled still takes fingers, and ignores them.
     void SetEnable(bool flag);
-    void SetTouchable(bool flag) { _touchObject->SetTouchable(flag); }
+    // Switching off this or the above ends a press without a click.
+    void SetTouchable(bool flag);
 
     BUTTONS_TYPE ButtonType() const { return _buttonType; }
     bool IsTouchDown() const { return _isTouchDown; }
@@ -81,6 +82,8 @@ private:
     void OnObjectAnimation_ShowComplete();
     void OnObjectAnimation_HideStart();
     void OnObjectAnimation_HideComplete();
+    void ShowPressed(bool isPressed);
+    void AbandonPress();
     void TellPlugins(void (ButtonPlugin::*hook)()) const;
 
     Ref<TouchObject> _touchObject;
@@ -89,6 +92,8 @@ private:
     BUTTONS_TYPE _buttonType = BUTTONS_TYPE::NONE;
     SOUND_TYPE _clickSoundType = SOUND_TYPE::NONE;
     bool _isTouchDown = false;
+    // What the plug-ins were told last, which also follows a finger that slides off and a second one that stays.
+    bool _looksPressed = false;
     bool _isEnable = true;
     ButtonAction _onObjectAnimationActionStart;
     ButtonAction _onObjectAnimationActionComplete;

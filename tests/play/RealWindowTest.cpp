@@ -1,0 +1,158 @@
+#include <future>
+
+#include "app/GameTypes.h"
+#include "app/Launch.h"
+#include "camera/CameraFadeController.h"
+#include "game/LevelManager.h"
+#include "platform/render/Canvas.h"
+#include "platform/system/Application.h"
+#include "platform/window/Window.h"
+#include "play/Levels.h"
+#include "puzzle/panel/PuzzlePanel.h"
+#include "support/Colors.h"
+#include "support/PlayTest.h"
+#include "support/Shell.h"
+#include "support/VirtualDisplay.h"
+#include "support/WorldTest.h"
+#include "touch/TouchController.h"
+#include "touch/TouchObject_Lifter.h"
+#include "ui/buttons/ButtonGeneral.h"
+
+namespace hayloft {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Only a failing test waits this long.
+constexpr std::chrono::minutes kPatience{3};
+constexpr IntVec2 kSize = VirtualDisplay::kSize;
+
+std::string MouseTo(Vec2 place) {
+    const Vec2 half = Vec2(kSize) / 2.0f;
+    const IntVec2 pixel = half + Vec2(place.x, -place.y) * half.y;
+    return fmt::format("mousemove {} {}", pixel.x, pixel.y);
+}
+
+void PressEscape() {
+    Xdotool("windowfocus --sync key --window 0 Escape");
+}
+
+// Most of it is the same: the animals move, and the panel's pieces are shuffled.
+bool Resembles(const Pixels& shot, const Pixels& expected) {
+    constexpr int kStep = 10;
+    constexpr float kLeastShare = 0.75f;
+    float alike = 0;
+    float all = 0;
+    for (int y = 0; y < kSize.y; y += kStep) {
+        for (int x = 0; x < kSize.x; x += kStep, ++all) alike += AreAlike(shot.At({x, y}), expected.At({x, y}));
+    }
+    return alike / all >= kLeastShare;
+}
+
+// The shipped game in a window of a real X server, with that server's mouse and keyboard.
+class RealWindowTest : public PlayTest {
+protected:
+    static Vec2 CowButton() { return First<ButtonGeneral>("Levels/Cow").GetTransform().Position(); }
+
+    static bool IsRevealed(LEVEL_TYPE level) {
+        return CurrentLevel() == level && CameraFadeController::instance->Alpha() == 0;
+    }
+
+    // Throws when it waits in vain, which ends the routine that waits.
+    static Routine Until(std::function<bool()> holds, std::string what) {
+        for (const auto end = Clock::now() + kPatience; !holds();) {
+            if (Clock::now() > end) {
+                Application::Quit();
+                throw StepFailure("waited in vain for " + what);
+            }
+            co_await NextFrame();
+        }
+    }
+
+    static Routine DragThePieceOnTop() {
+        const Puzzle_Slot& slot = *First<PuzzlePanel>().Slots().front();
+        const TouchObject& handle = slot.GetTouchObject();
+        co_await Until([&] { return TouchController::instance->CanBePressed(handle); }, "the panel");
+
+        const Vec2 pressed = handle.HitBounds()->Center();
+        const Transform& grip = handle.Lifter()->GetTransform();
+        Xdotool(MouseTo(pressed) + " mousedown 1");
+        co_await Until([&] { return !handle.GetTouchesFingerID().empty(); }, "the press");
+        co_await Until([&] { return glm::distance(Vec2(grip.Position()), pressed) < 0.02f; }, "the lift");
+
+        // It is let go a little short of its place.
+        const Puzzle_SlotContainer& carrier = slot.SlotContainer();
+        const Vec2 target = carrier.Points().front()->ObjectContainer().Position();
+        Xdotool(MouseTo(pressed + target - Vec2(carrier.RootTransform().Position()) + Vec2(0, 0.1f)));
+        co_await Until([&] { return carrier.GetPoint() != nullptr; }, "the drag");
+
+        const Puzzle_Object& piece = *slot.PuzzleObject();
+        Xdotool("mouseup 1");
+        co_await Until([&] { return piece.IsCollectComplete(); }, "the snap");
+        EXPECT_EQ(piece.RootTransform().Parent(), &carrier.Points().front()->ObjectContainer());
+    }
+
+    static Routine PlayAndLeave() {
+        co_await Until([] { return IsRevealed(LEVEL_TYPE::Menu); }, "the menu");
+        Xdotool("windowfocus --sync " + MouseTo(CowButton()) + " click 1");
+        co_await Until([] { return IsRevealed(LEVEL_TYPE::Cow); }, "the Cow scene");
+        co_await DragThePieceOnTop();
+        PressEscape();
+        co_await Until([] { return IsRevealed(LEVEL_TYPE::Menu); }, "the menu again");
+        PressEscape();
+        co_await Until([] { return false; }, "the game to quit");
+    }
+};
+
+// The game runs inside the test, which can then tell which piece the shuffle has put on top.
+TEST_F(RealWindowTest, AClickOpensTheCowADraggedPieceSnapsInAndEscapeLeadsOut) {
+    const VirtualDisplay display;
+    Window window(kSize);
+    World world;
+    window.Attach();
+    RegisterGameTypes();
+    SceneObject& start = *LoadScreenTemplate(kStartScene);
+    start.SetActive(true);
+    start.GetTransform().StartRoutine("User", PlayAndLeave());
+    window.Run(world);
+    EXPECT_EQ(LevelManager::instance->LevelPrev(), LEVEL_TYPE::Cow);
+    EXPECT_EQ(CurrentLevel(), LEVEL_TYPE::Menu);
+}
+
+// The program itself, of which the test knows only what the display shows.
+TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
+    Launch({.size = kSize});
+    Do("wait:2");
+    const Pixels menu = Canvas::Shot();
+    const Vec2 button = CowButton();
+    Launch({.level = "Cow", .size = kSize});
+    Do("wait:1.5");
+    const Pixels cow = Canvas::Shot();
+    ASSERT_FALSE(Resembles(menu, cow));
+
+    // After a failure the display goes first, which ends the game.
+    std::future<Outcome> game;
+    const VirtualDisplay display;
+    game = std::async(std::launch::async, Shell, fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y));
+    const auto comesToShow = [&](const Pixels& expected) {
+        constexpr std::chrono::milliseconds kGlance{50};
+        for (const auto end = Clock::now() + kPatience; !Resembles(display.Shot(), expected);) {
+            if (game.wait_for(kGlance) == std::future_status::ready || Clock::now() > end) return false;
+        }
+        return true;
+    };
+
+    ASSERT_TRUE(comesToShow(menu));
+    Xdotool("windowfocus --sync " + MouseTo(button) + " click 1");
+    ASSERT_TRUE(comesToShow(cow));
+    PressEscape();
+    ASSERT_TRUE(comesToShow(menu));
+    PressEscape();
+    ASSERT_EQ(game.wait_for(kPatience), std::future_status::ready);
+    const Outcome outcome = game.get();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output, "");
+}
+
+}  // namespace
+}  // namespace hayloft

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace hayloft {
+
+// How a command ended, and what it wrote to its output and its error stream.
+struct Outcome {
+    // -1 when a signal ended it.
+    int status;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command);
+
+// The command that starts the game silently, with settings of the running test's own.
+std::string GameCommand();
+
+// Runs xdotool's steps on the game's window, once there is one.
+void Xdotool(const std::string& steps);
+
+}  // namespace hayloft
