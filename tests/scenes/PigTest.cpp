@@ -16,6 +16,13 @@ protected:
         }
     }
 
+    // With the brush in hand, and for long enough to clean the muddiest pig.
+    void Scrub(std::string_view place) {
+        for (int stroke = 0; stroke < 60; ++stroke) CarryTo(PositionOf(place) + Vec2(stroke % 2 ? 0.2f : -0.2f, 0));
+        Release();
+        Wait(2);
+    }
+
     // Keeps the finger down after the last bite.
     void Feed(std::string_view food, std::string_view mouth) {
         Carry(food, mouth);
@@ -54,12 +61,57 @@ TEST_F(PigTest, OnlyAMovingBrushCleansAndItGoesBackToItsStone) {
     EXPECT_GT(dirt, 2);
     EXPECT_EQ(DirtOn("Sow"), dirt);
 
-    for (int stroke = 0; stroke < 30; ++stroke) CarryTo(PositionOf("Sow/Zone") + Vec2(stroke % 2 ? 0.2f : -0.2f, 0));
-    Release();
-    Wait(2);
+    Scrub("Sow/Zone");
     EXPECT_EQ(DirtOn("Sow"), 0);
     EXPECT_TRUE(Heard(SOUND_TYPE::Animals_pig_clean));
     EXPECT_THAT(PositionOf("Brush"), IsNear(home));
+}
+
+TEST_F(PigTest, FasterStrokesCleanFasterUpToALimit) {
+    const auto cleanedAt = [this](float speed) {
+        constexpr float kStrokeTime = 0.2f;
+        OpenSolved(LEVEL_TYPE::Pig);
+        Jump("Sow", 6);
+        Carry("Brush", "Sow/Zone");
+        Wait(2);
+        const float dirt = DirtOn("Sow");
+        const Vec2 middle = PositionOf("Sow/Zone");
+        for (int stroke = 0; stroke < 15; ++stroke) {
+            Game().Slide(0, middle + Vec2((stroke % 2 ? 0.5f : -0.5f) * speed * kStrokeTime, 0), kStrokeTime);
+        }
+        Release();
+        Wait(2);
+        return dirt - DirtOn("Sow");
+    };
+    const float slow = cleanedAt(0.3f);
+    const float fast = cleanedAt(1.2f);
+    EXPECT_GT(slow, 0);
+    EXPECT_GT(fast, 1.5f * slow);
+    EXPECT_LT(cleanedAt(3), 1.5f * fast);
+}
+
+TEST_F(PigTest, BothPigsStillGetMuddyAndCleanAfterTheMonkey) {
+    Do("monkey:120 wait:9");
+    for (const auto& [pig, spots] : {std::pair<std::string, int>{"Sow", 6}, {"Piglet", 4}}) {
+        Jump(pig, spots);
+        EXPECT_FLOAT_EQ(DirtOn(pig), spots) << pig;
+        Grab("Brush");
+        Scrub(pig + "/Zone");
+        EXPECT_EQ(DirtOn(pig), 0) << pig;
+    }
+}
+
+TEST_F(PigTest, TheOakGivesAcornsFromItsTrunkAndCrownButNotFromTheGrass) {
+    const auto givesAt = [this](Vec2 offset) {
+        GrabAt(PositionOf("Oak") + offset);
+        const bool gives = Held() != nullptr;
+        Release();
+        Wait(2);
+        return gives;
+    };
+    EXPECT_TRUE(givesAt({0, 0.2f}));
+    EXPECT_TRUE(givesAt({0.8f, 0.8f}));
+    EXPECT_FALSE(givesAt({0.45f, 0.2f}));
 }
 
 TEST_F(PigTest, EveryFoodIsEatenTwiceOverEvenAfterTheMonkey) {

@@ -23,6 +23,7 @@ protected:
     static constexpr int kPieceCount = 11;
     static constexpr float kDigAndGrowTime = 3;
     static constexpr float kFallTime = 2.5f;
+    static constexpr float kRoundTripTime = 12;
 
     TractorTest() { OpenSolved(LEVEL_TYPE::Tractor); }
 
@@ -80,6 +81,42 @@ TEST_F(TractorTest, ALoadSendsTheTractorOutOnTheLeftAndBackFromTheRight) {
     EXPECT_TRUE(mud.IsEnabled());
     EXPECT_THAT(Find<Transform>("Cabin/Body").LocalPosition().y, FloatNear(0, 1e-4f));
     EXPECT_FALSE(Heard(SOUND_TYPE::Animals_girl_boy_bug_eat) || Heard(SOUND_TYPE::Animals_donkey_eat));
+}
+
+TEST_F(TractorTest, ALoadOnTheWayBackSendsItOutAgainWithOneMotorRunning) {
+    const float home = TractorX();
+    Give("LeftBed", "Truck/Zone");
+    Grab("MiddleBed");
+    Game().WaitUntil([=] { return TractorX() > home + 0.5f; }, "the turn", 10);
+    Game().WaitUntil([=] { return TractorX() < home + 0.9f; }, "the drive back", 5);
+    CarryTo({1.2f, PositionOf("Truck/Zone").y});
+    Game().WaitUntil([] { return PositionOf("Truck/Zone").x < 1.7f; }, "the truck", 5);
+    Release();
+    Game().WaitUntil([=] { return TractorX() < home - 0.1f; }, "the second drive out", 5);
+    EXPECT_THAT(AudioController::Instance().GetPlaySoundClass(SOUND_TYPE::Common_tractor_move), SizeIs(1));
+
+    Wait(kRoundTripTime);
+    EXPECT_THAT(Vegetables(), SizeIs(1));
+    EXPECT_FLOAT_EQ(TractorX(), home);
+    EXPECT_FALSE(IsMotorRunning());
+}
+
+TEST_F(TractorTest, EveryBedStillFillsAndTheTractorStillDeliversAfterTheMonkey) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        Open(LEVEL_TYPE::Tractor, kTablet, seed);
+        const float home = TractorX();
+        Do("monkey:30 solve monkey:120");
+        Wait(kRoundTripTime);
+        for (int bed = 0; bed < 4; ++bed) Dig();
+        ASSERT_THAT(Vegetables(), SizeIs(3)) << seed;
+
+        Give("MiddleBed", "Truck/Zone");
+        Game().WaitUntil([=] { return TractorX() < home - 0.1f; }, "the drive out", 3);
+        Wait(kRoundTripTime);
+        EXPECT_THAT(Vegetables(), SizeIs(2)) << seed;
+        EXPECT_FLOAT_EQ(TractorX(), home) << seed;
+        EXPECT_FALSE(IsMotorRunning()) << seed;
+    }
 }
 
 TEST_F(TractorTest, ATruckLoadedEarlyRefusesMoreAndWaitsForTheLastPart) {

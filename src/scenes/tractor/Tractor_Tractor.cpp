@@ -51,6 +51,8 @@ void Tractor_Tractor::Hide() {
 }
 
 void Tractor_Tractor::OnHide_Start() {
+    // A load taken on the way back cuts that drive short, with its motor still running.
+    AudioController::Instance().StopSound(kMotor, 0);
     AudioController::Instance().PlaySoundLoop(kMotor, 0);
     TellParts(&Tractor_TractorPart::OnHide_Start);
 }
