@@ -147,10 +147,24 @@ TEST_F(InsectsTest, FlyersTurnBackAtEveryTap) {
         }
         WaitUntilGone(flyer);
     };
-    turnTwice(Send<Insects_Insect_Bee>("Sky/High"));
-    turnTwice(Send<Insects_Insect_Butterfly>("Sky/High"));
-    turnTwice(Send<Insects_Insect_Bird>("Sky/High"));
+    turnTwice(Send<Insects_Insect_Bee>("Air/High"));
+    turnTwice(Send<Insects_Insect_Butterfly>("Air/High"));
+    turnTwice(Send<Insects_Insect_Bird>("Air/Low"));
     EXPECT_FALSE(Heard(SOUND_TYPE::Common_fall));
+}
+
+TEST_F(InsectsTest, FlyersKeepBelowTheButtons) {
+    constexpr float kUnderNext = 0.55f;
+    Open(LEVEL_TYPE::Insects);
+    float highest = -1;
+    for (int look = 0; look < 600; ++look) {
+        Wait(0.5f);
+        for (const Insects_Flyer* flyer : All<Insects_Flyer>()) {
+            if (std::abs(MiddleOf(*flyer).x) < 1.33f) highest = std::max(highest, MiddleOf(*flyer).y);
+        }
+    }
+    EXPECT_GT(highest, 0);
+    EXPECT_LT(highest, kUnderNext);
 }
 
 TEST_F(InsectsTest, HoppersHopRestAndRunBack) {
@@ -188,15 +202,18 @@ TEST_F(InsectsTest, EachPestTakesItsBitesAndEatsOneStage) {
 
 TEST_F(InsectsTest, ThrownCrittersEatNothingAndFreeTheirWay) {
     OpenQuiet();
-    const int before = StagesEaten();
     const auto throwWhenInView = [&](const Insects_Insect& critter) {
         WaitUntilInView(critter);
+        // It may have had a meal at the very edge of the view.
+        const int eaten = StagesEaten();
         ThrowOut(critter);
+        EXPECT_EQ(StagesEaten(), eaten);
     };
     throwWhenInView(Send<Insects_Insect_Bug>("LowerTerrace/Outer"));
     throwWhenInView(Send<Insects_Insect_Worm>("LowerTerrace/Outer"));
     EXPECT_EQ(Find<Insects_InsectWay>("LowerTerrace/Outer").Count(), 0);
 
+    const int before = StagesEaten();
     const auto& caterpillar = Send<Insects_Insect_Caterpillar>("LowerTerrace/Inner");
     Game().WaitUntil([&] { return PlaceOf(caterpillar).y < 0.3f; }, "the descent");
     const LineRenderer& thread = First<LineRenderer>("Inner");

@@ -52,6 +52,7 @@ public:
 
 protected:
     void setCollect_Complete() override { SetTouchable(true); }
+    void onPuzzlePlane_HideStart() override {}
     void onTouch_Down(const Touches& touches) override;
 
 private:
