@@ -1,5 +1,9 @@
 #include "game/Localization.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "platform/content/Resources.h"
 #include "platform/core/Text.h"
 #include "platform/system/Application.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <typeinfo>
 #include <vector>
 
@@ -11,10 +10,11 @@ namespace hayloft {
 // The last of the plugins whose class is exactly T, or none.
 template <class T, class Plugin>
 T* LastExactPlugin(const std::vector<Ref<Plugin>>& plugins) {
-    for (Plugin* plugin : plugins | std::views::reverse) {
-        if (plugin && typeid(*plugin) == typeid(T)) return static_cast<T*>(plugin);
+    T* last = nullptr;
+    for (Plugin* plugin : plugins) {
+        if (plugin && typeid(*plugin) == typeid(T)) last = static_cast<T*>(plugin);
     }
-    return nullptr;
+    return last;
 }
 
 }  // namespace hayloft

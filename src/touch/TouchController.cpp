@@ -97,7 +97,7 @@ void TouchController::AddObjectWithTouch(TouchObject* obj, const Touches& touche
 TouchRecord TouchController::TouchObjectUp_Manual(const TouchObject* obj) {
     const std::vector<int> fingers = obj ? obj->GetTouchesFingerID() : std::vector<int>();
     if (fingers.empty()) return nullptr;
-    const TouchRecord record = obj->GetTouchStruct(fingers.front(), true);
+    TouchRecord record = obj->GetTouchStruct(fingers.front(), true);
     OnTouch_Ended({record->AsLifted()});
     return record;
 }

@@ -1,5 +1,7 @@
 #include "platform/animator/AnimationClip.h"
 
+#include <fmt/core.h>
+
 #include "platform/content/Resources.h"
 #include "platform/core/Text.h"
 

@@ -25,26 +25,33 @@ std::shared_ptr<Archive> Archive::Open(const std::filesystem::path& file) {
     static std::map<std::string, std::weak_ptr<Archive>> opened;
     const std::string source = std::filesystem::absolute(file).lexically_normal().string();
     std::shared_ptr<Archive> archive = opened[source].lock();
-    if (!archive) opened[source] = archive = std::shared_ptr<Archive>(new Archive(source, std::nullopt));
+    if (!archive) opened[source] = archive = std::shared_ptr<Archive>(new Archive(source, nullptr));
     return archive;
 }
 
 std::shared_ptr<Archive> Archive::OpenInner(std::string_view path) const {
-    std::optional<std::string> bytes = Read(path);
-    if (!bytes) throw DataError(fmt::format("{} has no {}", _source, path));
-    return std::shared_ptr<Archive>(new Archive(fmt::format("{}!{}!{}", _source, lastMount, path), std::move(bytes)));
+    if (!Has(path)) throw DataError(fmt::format("{} has no {}", _source, path));
+    return std::shared_ptr<Archive>(new Archive(std::string(path), shared_from_this()));
 }
 
-Archive::Archive(std::string source, std::optional<std::string> bytes)
-    : _source(std::move(source)), _bytes(std::move(bytes)), _mountPoint(fmt::format("/{}/", ++lastMount)) {
+Archive::Archive(const std::string& source, std::shared_ptr<const Archive> outer)
+    : _outer(std::move(outer)),
+      _mountPoint(fmt::format("/{}/", ++lastMount)),
+      _source(_outer ? _outer->_source + "!" + _mountPoint + source : source) {
     if (openCount++ == 0) PHYSFS_init(nullptr);
-    const bool isMounted =
-        _bytes ? PHYSFS_mountMemory(_bytes->data(), _bytes->size(), nullptr, _source.c_str(), _mountPoint.c_str(), 1)
-               : PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1);
-    if (isMounted) return;
+    if (_outer ? MountInner(source) : PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1) != 0) return;
     const std::string reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
     Release();
     throw DataError(fmt::format("cannot open {}: {}", _source, reason));
+}
+
+// The mount takes over the file, unless it fails.
+bool Archive::MountInner(const std::string& path) const {
+    PHYSFS_File* file = PHYSFS_openRead((_outer->_mountPoint + path).c_str());
+    if (!file) return false;
+    if (PHYSFS_mountHandle(file, _source.c_str(), _mountPoint.c_str(), 1)) return true;
+    PHYSFS_close(file);
+    return false;
 }
 
 Archive::~Archive() {

@@ -10,7 +10,7 @@
 namespace hayloft {
 
 // A zip file or a folder, open for reading. No path leads out of it.
-class Archive {
+class Archive : public std::enable_shared_from_this<Archive> {
 public:
     // Both throw a DataError when there is nothing to open or it is damaged.
     static std::shared_ptr<Archive> Open(const std::filesystem::path& file);
@@ -27,11 +27,14 @@ public:
     std::vector<std::string> List(std::string_view folder) const;
 
 private:
-    Archive(std::string source, std::optional<std::string> bytes);
+    // With an outer archive, `source` is a path inside that.
+    Archive(const std::string& source, std::shared_ptr<const Archive> outer);
+    bool MountInner(const std::string& path) const;
 
-    std::string _source;
-    std::optional<std::string> _bytes;
+    std::shared_ptr<const Archive> _outer;
     std::string _mountPoint;
+    // What PhysFS knows it by, which no two open archives share.
+    std::string _source;
 };
 
 }  // namespace hayloft

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ namespace hayloft {
 class ContentCheck {
 public:
     void Require(bool holds, std::string_view field, std::string_view problem) const {
-        if (!holds) throw DataError(std::string(field) + ": " + std::string(problem));
+        if (!holds) throw DataError(fmt::format("{}: {}", field, problem));
     }
 };
 

@@ -25,11 +25,11 @@ public:
     template <class Function>
     requires(!std::is_same_v<Function, Callback> && std::is_invocable_r_v<Result, Function&, Args...>)
         Callback(Function function)
-        : _target(std::make_shared<Target>(std::move(function))) {}
+        : _target(std::make_shared<Target>(Target{std::move(function)})) {}
 
     template <class Owner, class Function>
     Callback(Owner* owner, Function function)
-        : _target(std::make_shared<Target>(Bind(owner, std::move(function)), owner, owner->Life())) {}
+        : _target(std::make_shared<Target>(Target{Bind(owner, std::move(function)), owner, owner->Life()})) {}
 
     explicit operator bool() const { return _target && (!_target->owner || !_target->life.expired()); }
     bool BelongsTo(const Tracked* owner) const { return _target && _target->owner == owner; }

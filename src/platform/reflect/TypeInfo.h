@@ -95,7 +95,4 @@ private:
     std::vector<std::pair<std::string_view, HandlerMethod>> _handlers;
 };
 
-template <class T>
-const TypeInfo& TypeOf();
-
 }  // namespace hayloft

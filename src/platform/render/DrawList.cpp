@@ -7,7 +7,7 @@ constexpr Rect kView{-1, -1, 2, 2};
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); };
+    const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); };
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 

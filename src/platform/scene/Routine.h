@@ -9,9 +9,11 @@ namespace hayloft {
 // What a routine can wait for, beside another routine. Each takes at least until the next frame.
 struct NextFrame {};
 struct Seconds {
+    explicit Seconds(float seconds) : length(seconds) {}
     float length;
 };
 struct RealSeconds {
+    explicit RealSeconds(float seconds) : length(seconds) {}
     float length;
 };
 

@@ -84,7 +84,7 @@ void Insects_Insect::Cross(int dir, float climb, float delay) {
 
 void Insects_Insect::RunTo(Vec3 place, float delay, Action onArrival) {
     _pluginMove->Move(place, GetSpeed(), delay, TweenEase::linear, {this, &Insects_Insect::OnMove_Start},
-                      {this, [onArrival] { onArrival(); }});
+                      {this, [onArrival = std::move(onArrival)] { onArrival(); }});
 }
 
 void Insects_Insect::OnMove_Start() {

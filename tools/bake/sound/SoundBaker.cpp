@@ -33,7 +33,7 @@ void BakeSounds(const std::filesystem::path& folder, const std::filesystem::path
     std::istringstream text(ReadFile(file));
     std::vector<Recipe> recipes = ReadRecipes(text, file);
     // The tunes take longest, so they start first.
-    std::ranges::stable_partition(recipes, &Recipe::isMusic);
+    std::ranges::stable_sort(recipes, std::greater(), &Recipe::isMusic);
 
     std::vector<Hash> inputs;
     Hash allInputs;
