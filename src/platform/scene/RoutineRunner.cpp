@@ -5,7 +5,8 @@
 namespace hayloft {
 
 void RoutineRunner::Start(const Component& owner, std::string_view name, Routine routine) {
-    Started& started = *_started.emplace_back(std::make_unique<Started>(Started{&owner, std::string(name), std::move(routine)}));
+    Started& started =
+        *_started.emplace_back(std::make_unique<Started>(Started{&owner, std::string(name), std::move(routine)}));
     started.routine._handle.promise().progress = &started.progress;
     started.progress.innermost = started.routine._handle;
     Resume(started);
