@@ -125,6 +125,7 @@ void SkeletonAnimation::Advance(float seconds) {
 }
 
 // Goes as far as the entry's next event or its end, reports that, and returns the time that is left over.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a subscriber may take the entry off the track.
 float SkeletonAnimation::AdvanceEntry(Entry entry, float seconds) {
     const std::vector<AnimationEvent>& events = entry->_animation->events;
     const AnimationEvent* event = entry->_nextEvent < events.size() ? &events[entry->_nextEvent] : nullptr;

@@ -18,6 +18,7 @@ constexpr Property kLocalPosition{&Transform::LocalPosition, &Transform::SetLoca
 constexpr Property kLocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
 
 template <class Settings>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses in a designated field.
 TweenId Start(SceneObject& object, Vec3 from, Vec3 to, const Settings& tween, std::function<void(Vec3)> apply = {}) {
     return World::Get<TweenRunner>().Add({
         .object = &object,

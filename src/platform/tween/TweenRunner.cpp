@@ -11,7 +11,9 @@ constexpr float kShortestLoop = 1e-3f;
 }  // namespace
 
 TweenId TweenRunner::Add(Plan plan) {
-    return _started.emplace_back(std::make_unique<Started>(std::move(plan), TweenId{++_lastId}, Time::Frame()))->id;
+    return _started
+        .emplace_back(std::make_unique<Started>(Started{std::move(plan), TweenId{++_lastId}, Time::Frame()}))
+        ->id;
 }
 
 void TweenRunner::Stop(TweenId id) {
