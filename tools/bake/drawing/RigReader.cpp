@@ -100,9 +100,10 @@ private:
         for (const json& event : written.value("events", json::array())) {
             Within("event " + event.dump(), [&] { score.events.push_back({ReadTime(event.at(0)), event.at(1)}); });
         }
-        for (const auto& [part, tracks] : written.items()) {
+        for (const auto& member : written.items()) {
+            const std::string& part = member.key();
             if (part == "with" || part == "events") continue;
-            Within("part \"" + part + '"', [&] { AddTracks(part, tracks, depth > 0, score); });
+            Within("part \"" + part + '"', [&] { AddTracks(part, member.value(), depth > 0, score); });
         }
         return score;
     }
@@ -118,10 +119,10 @@ private:
         const int bone = _rig.FindBone(part);
         if (bone < 0 && isMotion) return;
         if (bone < 0) throw BakeError("the drawing has no such part");
-        for (const auto& [name, track] : tracks.items()) {
-            Within(name, [&] {
+        for (const auto& track : tracks.items()) {
+            Within(track.key(), [&] {
                 try {
-                    AddLayer(ReadTrack(_rig, bone, name, track), score);
+                    AddLayer(ReadTrack(_rig, bone, track.key(), track.value()), score);
                 } catch (const UnknownPicture&) {
                     if (!isMotion) throw;
                 }
@@ -162,7 +163,8 @@ Rig ReadRig(const Drawing& drawing, const fs::path& shared) {
     const auto inFileOrder = ReadJson<nlohmann::ordered_json>(file);
     const json animations = inFileOrder;
     const AnimationReader reader(rig, shared / "motions");
-    for (const auto& [name, written] : inFileOrder.items()) {
+    for (const auto& written : inFileOrder.items()) {
+        const std::string& name = written.key();
         rig.animations.push_back(Within(file.string() + ": animation \"" + name + '"',
                                         [&] { return reader.Read(name, ResolveLike(animations, name)); }));
     }

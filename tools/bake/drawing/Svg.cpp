@@ -32,7 +32,7 @@ std::vector<float> Numbers(pugi::xml_node element, const char* attribute, size_t
     std::string text = element.attribute(attribute).value();
     std::ranges::replace(text, ',', ' ');
     std::istringstream stream(text);
-    const std::vector<float> numbers{std::istream_iterator<float>(stream), {}};
+    std::vector<float> numbers{std::istream_iterator<float>(stream), {}};
     if (numbers.size() != count || !stream.eof()) {
         throw BakeError(std::string(attribute) + " needs " + std::to_string(count) + " number(s), not \"" + text + '"');
     }

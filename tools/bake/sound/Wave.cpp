@@ -25,7 +25,7 @@ size_t Wave::SamplesIn(double seconds) const {
 }
 
 double Wave::Seconds() const {
-    return static_cast<double>(samples.size() / channels) / kRate;
+    return static_cast<double>(samples.size()) / channels / kRate;
 }
 
 double Wave::Level() const {
