@@ -87,6 +87,43 @@ TEST_F(ParalaxTest, ADisabledItemComesBackWhenTheLayerTurnsRound) {
     EXPECT_TRUE(first.Object().IsActive());
 }
 
+// The tile is 1 wide and the layer stands still facing right, so the view's left edge is where items enter.
+TEST_F(ParalaxTest, AnItemCountsAsShownFromItsCorrectedFrontToItsCorrectedBack) {
+    using enum ParalaxItem::VISIBLE_STATE;
+    const std::string showEarly = R"({"_showCorrectionXType": "single", "_showCorrectionX": )";
+    const std::string hideLate = R"({"_hideCorrectionXType": "single", "_hideCorrectionX": 0.5, )";
+    struct Case {
+        std::string item;
+        bool wasShown;
+        float middle;
+        ParalaxItem::VISIBLE_STATE expected;
+    };
+    const std::vector<Case> cases = {
+        {"{}", false, -kHalfView - 0.6f, not_show},
+        {"{}", false, -kHalfView - 0.4f, show},
+        {"{}", true, -kHalfView - 0.6f, hide},
+        {"{}", false, kHalfView + 0.6f, hide},
+        {showEarly + "0.5}", false, -kHalfView - 0.9f, show},
+        {hideLate + R"("_showCorrectionAxisDirrection": "none"})", false, kHalfView + 0.6f, hide},
+        {hideLate + R"("_showCorrectionAxisDirrection": "x"})", false, kHalfView + 0.6f, show},
+        // Whatever its back has passed, a front short of the entry is not shown yet.
+        {showEarly + "-10}", false, kHalfView + 0.6f, not_show},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.item + " at " + std::to_string(test.middle));
+        Build(R"({"components": {"ParalaxController": {"_layers": ["Layer"]}},
+                  "children": {"Layer": {"base": "layer", "with": {"item": )" +
+              test.item + "}}}}");
+        Frames();
+        // The leading item is in the view, and the trailing one waits outside it.
+        const ParalaxLayer& layer = Find<ParalaxLayer>("Layer");
+        ParalaxItem& item = test.wasShown ? *layer.ItemFirst() : *layer.ItemLast();
+        ASSERT_EQ(item.VisibleState(), test.wasShown ? show : not_show);
+        item.GetTransform().SetPosition({test.middle, 0, 0});
+        EXPECT_EQ(item.GetVisibleState(), test.expected);
+    }
+}
+
 TEST_F(ParalaxTest, ItemsOfNoWidthDoNotHangTheFrame) {
     const ParalaxLayer& layer =
         StartLayer(R"({"item": {"_scaleType": "single", "_scaleValue": 0, "_scaleTransform": "."},

@@ -114,16 +114,27 @@ void ParalaxItem::UpdateVisibleState() {
 }
 
 ParalaxItem::VISIBLE_STATE ParalaxItem::GetVisibleState() const {
+    using enum VISIBLE_STATE;
     const IntVec2 direction = AxisDirrectionSign();
-    if (direction == IntVec2(0)) return VISIBLE_STATE::not_show;
-    // Along the motion on each axis, and so 0 on one that stands still.
-    const Vec2 pastEntry =
-        (PositionShowCorrect(Edge(direction)) - _paralaxLayer->GetCamBorder_Show()) * Vec2(direction);
-    const Vec2 pastExit =
-        (PositionHideCorrect(Edge(-direction)) - _paralaxLayer->GetCamBorder_Hide()) * Vec2(direction);
-    if (pastExit.x > 0 || pastExit.y > 0) return VISIBLE_STATE::hide;
-    if (pastEntry.x >= 0 && pastEntry.y >= 0) return VISIBLE_STATE::show;
-    return _visibleState == VISIBLE_STATE::show ? VISIBLE_STATE::hide : VISIBLE_STATE::not_show;
+    const Vec2 front = PositionShowCorrect(Edge(direction));
+    const Vec2 back = PositionHideCorrect(Edge(-direction));
+    const Vec2 entry = _paralaxLayer->GetCamBorder_Show();
+    const Vec2 exit = _paralaxLayer->GetCamBorder_Hide();
+    bool isMoving = false;
+    bool isAllShown = true;
+    for (const int axis : {0, 1}) {
+        const auto sign = static_cast<float>(direction[axis]);
+        if (sign == 0) continue;
+        isMoving = true;
+        // A front short of the entry decides before a back past the exit.
+        if (front[axis] * sign < entry[axis] * sign) {
+            if (_visibleState == show) return hide;
+            isAllShown = false;
+        } else if (back[axis] * sign > exit[axis] * sign) {
+            return hide;
+        }
+    }
+    return isMoving && isAllShown ? show : not_show;
 }
 
 Vec2 ParalaxItem::PositionShowCorrect(Vec2 point) const {
