@@ -60,7 +60,7 @@ float CameraScroll::EdgeShift(float fingerAt, float fingerShift) {
                                    : fingerAt > (1 - _dragObjectsScrollBorder.y) * length;
     const bool isRunning = _moveType == MOVE_TYPE::manual;
     const bool pushes = isInZone && (fingerShift * side < 0 || (fingerShift == 0 && isRunning));
-    if (!pushes && !isRunning) return 0;
+    if (!pushes && !isRunning) return _curBorderShift;
 
     const float growth = Time::Delta() * _dragObjectsScrollSpeedVelocity * (pushes ? 1 : -kRelaxRate);
     _curBorderShift = side * std::clamp(_curBorderShift * side + growth, 0.0f, _dragObjectsScrollSpeedMax);
