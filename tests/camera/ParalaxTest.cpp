@@ -87,6 +87,16 @@ TEST_F(ParalaxTest, ADisabledItemComesBackWhenTheLayerTurnsRound) {
     EXPECT_TRUE(first.Object().IsActive());
 }
 
+TEST_F(ParalaxTest, AnItemRemovedTwiceByHandLeavesTheChainWhole) {
+    ParalaxLayer& layer = StartLayer(R"({"width": 0.5})");
+    ParalaxItem& middle = *layer.ItemFirst()->ItemPrev();
+    middle.RemoveManual();
+    middle.RemoveManual();
+    Run(3);
+    EXPECT_TRUE(CoversTheView(layer));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // The tile is 1 wide and the layer stands still facing right, so the view's left edge is where items enter.
 TEST_F(ParalaxTest, AnItemCountsAsShownFromItsCorrectedFrontToItsCorrectedBack) {
     using enum ParalaxItem::VISIBLE_STATE;

@@ -106,6 +106,8 @@ void ParalaxLayer::CheckItemsVisible() {
 }
 
 void ParalaxLayer::RemoveItem(ParalaxItem* item) {
+    // An item removed twice still holds its old neighbours, and relinking them would tear the chain.
+    if (std::ranges::none_of(_items, [item](const Ref<ParalaxItem>& listed) { return listed == item; })) return;
     if (_itemStackUpdate == ITEM_STACK_UPDATE::remove) StackUpdate();
     item->SetPool();
     std::erase(_items, item);
