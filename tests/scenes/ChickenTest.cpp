@@ -54,7 +54,10 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
     Tracked listener;
     int pecks = 0;
     Puppet("WhiteHen").OnSkeletonAnim_AnimationStart.Add(&listener, [&] {
-        if (Puppet("WhiteHen").GetPlayKey() != "eat") return;
+        const std::string key = Puppet("WhiteHen").GetPlayKey();
+        // She hurries to the grain in her ordinary walk.
+        EXPECT_THAT(key, testing::AnyOf("walk", "eat", "idle"));
+        if (key != "eat") return;
         ++pecks;
         EXPECT_LE(std::abs(PositionOf("WhiteHen").x), 0.4f);
     });
