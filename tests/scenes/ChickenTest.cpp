@@ -132,7 +132,7 @@ TEST_F(ChickenTest, HensAreStillFedAndEggsStillHatchAfterTheMonkey) {
         OpenSolved(LEVEL_TYPE::Chicken, kTablet, seed);
         Do("monkey:120 wait:40");
         // Whatever the monkey left in the hay hatches and leaves.
-        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.15 wait:1.5");
+        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.05 wait:1.5");
         Do("wait:6");
         ForgetSounds();
         Tap("Girl");
