@@ -54,7 +54,10 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
     Tracked listener;
     int pecks = 0;
     Puppet("WhiteHen").OnSkeletonAnim_AnimationStart.Add(&listener, [&] {
-        if (Puppet("WhiteHen").GetPlayKey() != "eat") return;
+        const std::string key = Puppet("WhiteHen").GetPlayKey();
+        // She hurries to the grain in her ordinary walk.
+        EXPECT_THAT(key, testing::AnyOf("walk", "eat", "idle"));
+        if (key != "eat") return;
         ++pecks;
         EXPECT_LE(std::abs(PositionOf("WhiteHen").x), 0.4f);
     });
@@ -129,7 +132,7 @@ TEST_F(ChickenTest, HensAreStillFedAndEggsStillHatchAfterTheMonkey) {
         OpenSolved(LEVEL_TYPE::Chicken, kTablet, seed);
         Do("monkey:120 wait:40");
         // Whatever the monkey left in the hay hatches and leaves.
-        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.15 wait:1.5");
+        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.05 wait:1.5");
         Do("wait:6");
         ForgetSounds();
         Tap("Girl");

@@ -52,14 +52,12 @@ void Chicken_Chicken::SetMove(float delay) {
     } else if (delay < 0) {
         delay = Random::Range(kPause);
     }
-    _isHurrying = _feedCur > 0;
     _pluginMove->Move(x, speed, delay, TweenEase::linear, {this, &Chicken_Chicken::OnMove_Start},
                       {this, &Chicken_Chicken::OnMove_Complete});
 }
 
-// At feeding speed a walk's feet would slide.
 void Chicken_Chicken::OnMove_Start() {
-    _pluginSkeleton->Play({_isHurrying ? "run" : "walk"});
+    _pluginSkeleton->Play({"walk"});
 }
 
 void Chicken_Chicken::OnMove_Complete() {

@@ -40,7 +40,6 @@ private:
     int _feedMax = 9;
     int _feedCur = 0;
     int _feedSteep = 3;
-    bool _isHurrying = false;
 };
 
 }  // namespace hayloft
