@@ -201,7 +201,7 @@ TEST_F(SheepTest, BirdsAnswerASnipAndTheHenHops) {
     EXPECT_FALSE(Heard(SOUND_TYPE::Animals_sheep_tap));
 }
 
-TEST_F(SheepTest, TapMakesHerHopOnceAndThenRunWithTheHenOnHerBack) {
+TEST_F(SheepTest, TapMakesHerHopOnceAndThenRun) {
     const float x = PositionOf("Sheep").x;
     const Vec2 flank = PositionOf("Sheep/Wool2");
     Game().Tap(flank);
@@ -209,7 +209,6 @@ TEST_F(SheepTest, TapMakesHerHopOnceAndThenRunWithTheHenOnHerBack) {
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Animals_sheep_tap), 1);
     Wait(4);
     EXPECT_GT(std::abs(PositionOf("Sheep").x - x), 0.2f);
-    EXPECT_LT(glm::distance(PositionOf("Hen"), PositionOf("Sheep/Wool5")), 0.1f);
 }
 
 TEST_F(SheepTest, StillKnitsAfterTheMonkey) {

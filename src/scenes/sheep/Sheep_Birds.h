@@ -19,7 +19,7 @@ private:
     Ref<ParticleSystem> _particleSystem;
 };
 
-// The hen on the sheep's back. She hops at a tap, and wobbles as she lands.
+// The hen in the meadow. She hops at a tap, and wobbles as she lands.
 class Sheep_Chiken : public Puzzle_Object {
 public:
     static void Describe(Type<Sheep_Chiken>& type);

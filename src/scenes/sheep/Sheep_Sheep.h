@@ -21,7 +21,7 @@ public:
 
     bool OnScissors_Check(Vec3 scissorsPoint) override;
     void OnScissors_Update(Vec3 scissorsPoint) override;
-    // Not before the chicken rides on her: the child could not place it on a moving back.
+    // Only once the hen has been placed.
     void Move();
 
 protected:
