@@ -1,3 +1,6 @@
+#include <set>
+
+#include "puzzle/eating/Puzzle_EatingPiece.h"
 #include "puzzle/eating/Puzzle_EatingPiece_PluginProgress.h"
 #include "scenes/cow/Cow_CowUdder.h"
 #include "support/PuzzleSceneTest.h"
@@ -95,6 +98,28 @@ TEST_F(CowTest, WaterIsFetchedFromThePoolAndDrunkInOneDrag) {
     Wait(7);
     EXPECT_EQ(AmountIn("WaterBucket"), 0);
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Animals_cow_drink), 5);
+}
+
+// She faces left, so what is held up to her mouth by its eaten end stays out in front of her face.
+TEST_F(CowTest, HayAndEveryVegetableAreHeldByTheEndThatSheBites) {
+    std::set<std::string> kinds;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        OpenSolved(LEVEL_TYPE::Cow, kTablet, seed);
+        for (const char* source : {"Manger", "VeggiesBucket"}) {
+            const Vec2 finger = CenterOf(source);
+            GrabAt(finger);
+            ASSERT_TRUE(Held()) << source;
+            SceneObject& food = Held()->Object();
+            kinds.insert(food.Name());
+            EXPECT_THAT(Vec2(food.GetComponentsInChildren<Puzzle_EatingPiece>().at(0)->GetTransform().Position()),
+                        IsNear(finger))
+                << food.Name();
+            EXPECT_LT(Held()->HitBounds().value().Center().x, finger.x - 0.05f) << food.Name();
+            Release();
+            Wait(1);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Hay", "Carrot", "Cabbage", "Beet"}));
 }
 
 TEST_F(CowTest, EatenAndDroppedFlowersGrowAgainWhole) {
