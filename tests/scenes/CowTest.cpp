@@ -155,11 +155,12 @@ TEST_F(CowTest, TheBeetleRunsAndTheDuckSwimsWithinTheirRanges) {
     EXPECT_GT(farthestSwim, 0.04f);
 }
 
-TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgain) {
+TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgainAndLeavesItsShadowDown) {
     const Vec2 ground = PositionOf("Mouse/Art");
     Tap("Mouse");
     Wait(0.2f);
     EXPECT_GT(PositionOf("Mouse/Art").y, ground.y + 0.1f);
+    EXPECT_THAT(PositionOf("Mouse/Shadow"), IsNear(ground));
     Tap("Mouse");
     Wait(0.3f);
     EXPECT_THAT(PositionOf("Mouse/Art"), IsNear(ground));
