@@ -1,3 +1,6 @@
+#include <set>
+
+#include "puzzle/eating/Puzzle_EatingPiece.h"
 #include "puzzle/eating/Puzzle_EatingPiece_PluginProgress.h"
 #include "scenes/cow/Cow_CowUdder.h"
 #include "support/PuzzleSceneTest.h"
@@ -97,6 +100,28 @@ TEST_F(CowTest, WaterIsFetchedFromThePoolAndDrunkInOneDrag) {
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Animals_cow_drink), 5);
 }
 
+// She faces left, so what is held up to her mouth by its eaten end stays out in front of her face.
+TEST_F(CowTest, HayAndEveryVegetableAreHeldByTheEndThatSheBites) {
+    std::set<std::string> kinds;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        OpenSolved(LEVEL_TYPE::Cow, kTablet, seed);
+        for (const char* source : {"Manger", "VeggiesBucket"}) {
+            const Vec2 finger = CenterOf(source);
+            GrabAt(finger);
+            ASSERT_TRUE(Held()) << source;
+            SceneObject& food = Held()->Object();
+            kinds.insert(food.Name());
+            EXPECT_THAT(Vec2(food.GetComponentsInChildren<Puzzle_EatingPiece>().at(0)->GetTransform().Position()),
+                        IsNear(finger))
+                << food.Name();
+            EXPECT_LT(Held()->HitBounds().value().Center().x, finger.x - 0.05f) << food.Name();
+            Release();
+            Wait(1);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Hay", "Carrot", "Cabbage", "Beet"}));
+}
+
 TEST_F(CowTest, EatenAndDroppedFlowersGrowAgainWhole) {
     const Vec2 poppy = PositionOf("Poppy");
     const Vec2 daisy = PositionOf("Daisy");
@@ -130,11 +155,12 @@ TEST_F(CowTest, TheBeetleRunsAndTheDuckSwimsWithinTheirRanges) {
     EXPECT_GT(farthestSwim, 0.04f);
 }
 
-TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgain) {
+TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgainAndLeavesItsShadowDown) {
     const Vec2 ground = PositionOf("Mouse/Art");
     Tap("Mouse");
     Wait(0.2f);
     EXPECT_GT(PositionOf("Mouse/Art").y, ground.y + 0.1f);
+    EXPECT_THAT(PositionOf("Mouse/Shadow"), IsNear(ground));
     Tap("Mouse");
     Wait(0.3f);
     EXPECT_THAT(PositionOf("Mouse/Art"), IsNear(ground));

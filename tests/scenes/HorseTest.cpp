@@ -131,6 +131,24 @@ TEST_F(HorseTest, AThrownWormCrossesAgainAndTheTreeFeedsTheHorse) {
     EXPECT_TRUE(Heard(Animals_horse_donkey_eat));
 }
 
+TEST_F(HorseTest, TheRabbitsShadowStaysOnTheGroundAndShrinksWhileItHops) {
+    OpenSolved(LEVEL_TYPE::Horse);
+    const Vec2 ground = PositionOf("Rabbit/Shadow");
+    const float restWidth = Find<SpriteRenderer>("Rabbit/Shadow").Bounds().Size().x;
+    Tap("Rabbit");
+    float highest = 0;
+    float narrowest = restWidth;
+    for (int frame = 0; frame < 60; ++frame) {
+        Wait(1.0f / 60);
+        highest = std::max(highest, PositionOf("Rabbit/Art").y - ground.y);
+        narrowest = std::min(narrowest, Find<SpriteRenderer>("Rabbit/Shadow").Bounds().Size().x);
+        EXPECT_THAT(PositionOf("Rabbit/Shadow"), IsNear(ground));
+    }
+    EXPECT_GT(highest, 0.08f);
+    EXPECT_LT(narrowest, 0.9f * restWidth);
+    EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Rabbit/Shadow").Bounds().Size().x, restWidth);
+}
+
 TEST_F(HorseTest, EveryPlaceStillHasItsFlowerAfterTheMonkey) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         OpenSolved(LEVEL_TYPE::Horse, kWide, seed);
