@@ -42,6 +42,8 @@ void AddOptions(CLI::App& app, Options& options) {
 }
 
 int Play(const Options& options) {
+    // The sound device opens while the window does.
+    auto speakers = OpenSpeakersAside();
     Window window(options.windowSize);
     World world(std::random_device{}());
     World::Provide(std::make_unique<Application>(DesktopDevice()));
@@ -50,7 +52,7 @@ int Play(const Options& options) {
         World::Provide(std::make_unique<Resources>(options.content, ProgramFolder() / "content"));
     }
     window.Attach();
-    AudioMixer::ProvideSpeakers();
+    AudioMixer::ProvideSpeakers(std::move(speakers));
     RegisterGameTypes();
 
     SceneObject* start = LoadScreenTemplate(options.screen);
