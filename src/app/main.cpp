@@ -51,8 +51,8 @@ int Play(const Options& options) {
     if (!options.content.empty()) {
         World::Provide(std::make_unique<Resources>(options.content, ProgramFolder() / "content"));
     }
-    // Every effect is in memory before the first one plays, so that no frame of play reads or decodes one.
-    AudioClip::LoadFolderAside(Resources::Common(), "Sounds/Effects");
+    // Every clip is in memory before the first one plays, so that no frame of play reads a file for one.
+    AudioClip::LoadFoldersAside(Resources::Common(), {"Sounds/Effects", "Sounds/Music"});
     window.Attach();
     AudioMixer::ProvideSpeakers(std::move(speakers));
     RegisterGameTypes();

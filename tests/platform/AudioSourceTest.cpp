@@ -123,12 +123,12 @@ TEST_F(AudioSourceTest, EffectsArePlainSamplesAndATuneIsDecodedAheadAsWhenWaited
 
 TEST_F(AudioSourceTest, ClipsLoadedAsideAreKeptSoThatPlayingOneReadsNoFile) {
     AddTone("Aside/Low", kPitch, 0.2f);
-    AddTone("Aside/High", 2 * kPitch, 0.2f);
-    AudioClip::LoadFolderAside(Resources::Common(), "Aside");
+    AddTone("Elsewhere/High", 2 * kPitch, 0.2f);
+    AudioClip::LoadFoldersAside(Resources::Common(), {"Aside", "Elsewhere"});
     EXPECT_TRUE(Resources::Load<AudioClip>("Aside/Low"));
-    std::filesystem::remove(TestFolder() / "files/Aside/High.wav");
-    ASSERT_TRUE(Resources::Load<AudioClip>("Aside/High"));
-    MakeSource("Aside/High").Play();
+    std::filesystem::remove(TestFolder() / "files/Elsewhere/High.wav");
+    ASSERT_TRUE(Resources::Load<AudioClip>("Elsewhere/High"));
+    MakeSource("Elsewhere/High").Play();
     EXPECT_GT(HeightAt(2 * kPitch, Hear(0.1f)), kToneHeight / 2);
 }
 

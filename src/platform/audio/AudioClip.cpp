@@ -14,13 +14,17 @@ Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     throw DataError("there is no sound " + path);
 }
 
-void AudioClip::LoadFolderAside(Bundle& bundle, const std::string& folder) {
-    auto loading = [&bundle, folder, files = bundle.List(folder)] {
+void AudioClip::LoadFoldersAside(Bundle& bundle, std::vector<std::string> folders) {
+    std::vector<std::string> files;
+    for (const std::string& folder : folders) {
+        for (const std::string& file : bundle.List(folder)) files.push_back(folder + "/" + file);
+    }
+    auto loading = [&bundle, files = std::move(files)] {
         std::vector<Bundle::Made> clips;
         for (const std::string& file : files) {
-            const std::string path = folder + "/" + file.substr(0, file.rfind('.'));
+            const std::string path = file.substr(0, file.rfind('.'));
             try {
-                if (std::optional<std::string> bytes = bundle.Read(folder + "/" + file)) {
+                if (std::optional<std::string> bytes = bundle.Read(file)) {
                     clips.push_back(
                         {typeid(AudioClip), path, std::make_shared<const AudioClip>(path, std::move(*bytes))});
                 }
