@@ -1,5 +1,7 @@
 #include "platform/core/StandardErrorMute.h"
 
+#include <gmock/gmock.h>
+
 #include <cstdio>
 #include <optional>
 

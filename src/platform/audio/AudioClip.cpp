@@ -14,7 +14,7 @@ Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     throw DataError("there is no sound " + path);
 }
 
-void AudioClip::LoadFoldersAside(Bundle& bundle, std::vector<std::string> folders) {
+void AudioClip::LoadFoldersAside(Bundle& bundle, const std::vector<std::string>& folders) {
     std::vector<std::string> files;
     for (const std::string& folder : folders) {
         for (const std::string& file : bundle.List(folder)) files.push_back(folder + "/" + file);

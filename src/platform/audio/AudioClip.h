@@ -15,7 +15,7 @@ public:
     // The path is written without its ending, which is .wav or .ogg.
     static Asset<AudioClip> Load(Bundle& bundle, const std::string& path);
     // Has a worker load every clip in the bundle's folders, which the bundle then keeps.
-    static void LoadFoldersAside(Bundle& bundle, std::vector<std::string> folders);
+    static void LoadFoldersAside(Bundle& bundle, const std::vector<std::string>& folders);
 
     // Throws a DataError when the bytes are not a mono or stereo sound file.
     AudioClip(std::string path, std::string bytes);
