@@ -14,7 +14,7 @@ constexpr float kReleaseSeconds = 0.06f;
 AudioMixer::AudioMixer(std::unique_ptr<AudioDevice> device) : _device(std::move(device)) {}
 
 void AudioMixer::ProvideSpeakers(std::future<std::unique_ptr<AudioDevice>> speakers) {
-    AudioMixer& mixer = World::Provide(std::make_unique<AudioMixer>(nullptr));
+    AudioMixer& mixer = World::Provide(std::make_unique<AudioMixer>());
     mixer._opening = std::move(speakers);
     mixer._listsClips = false;
 }
