@@ -42,6 +42,8 @@ void AddOptions(CLI::App& app, Options& options) {
 }
 
 int Play(const Options& options) {
+    // The sound device opens while the window does.
+    auto speakers = OpenSpeakersAside();
     Window window(options.windowSize);
     World world(std::random_device{}());
     World::Provide(std::make_unique<Application>(DesktopDevice()));
@@ -49,8 +51,10 @@ int Play(const Options& options) {
     if (!options.content.empty()) {
         World::Provide(std::make_unique<Resources>(options.content, ProgramFolder() / "content"));
     }
+    // Every clip is in memory before the first one plays, so that no frame of play reads a file for one.
+    AudioClip::LoadFoldersAside(Resources::Common(), {"Sounds/Effects", "Sounds/Music"});
     window.Attach();
-    AudioMixer::ProvideSpeakers();
+    AudioMixer::ProvideSpeakers(std::move(speakers));
     RegisterGameTypes();
 
     SceneObject* start = LoadScreenTemplate(options.screen);

@@ -1,6 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/SampleFeed.h"
 #include "platform/content/Resources.h"
 #include "platform/reflect/Type.h"
 #include "support/ListeningTest.h"
@@ -92,6 +96,40 @@ TEST_F(AudioSourceTest, AMissingOrDamagedClipIsNone) {
     AddFile("Damaged.wav", "RIFF and nothing that makes sense");
     AddFile("Empty.ogg", "");
     for (const char* path : {"Missing", "Damaged", "Empty"}) EXPECT_FALSE(Resources::Load<AudioClip>(path)) << path;
+}
+
+// A frame never decodes: an effect is samples from the start, and the stretches of a tune that a frame takes are the
+// ones that a worker decoded meanwhile.
+TEST_F(AudioSourceTest, EffectsArePlainSamplesAndATuneIsDecodedAheadAsWhenWaitedFor) {
+    EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/Effects/Common_puzzle_tap")->IsStreamed());
+    const Asset<AudioClip> tune = Resources::Load<AudioClip>("Sounds/Music/Menu");
+    ASSERT_TRUE(tune->IsStreamed());
+    const auto waited = SampleFeed::Of(tune, tune->Length() - 0.5, true, true);
+    const auto ahead = SampleFeed::Of(tune, tune->Length() - 0.5, true, false);
+    // Across the end of the tune and back into its beginning.
+    for (int stretch = 0; stretch < 6; ++stretch) {
+        const std::span<const std::int16_t> expected = waited->Next();
+        const std::vector<std::int16_t> wanted(expected.begin(), expected.end());
+        std::span<const std::int16_t> got = ahead->Next();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (got.empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            got = ahead->Next();
+        }
+        ASSERT_EQ(wanted.size(), SampleFeed::kFramesPerStretch * 2);
+        EXPECT_TRUE(std::ranges::equal(got, wanted)) << "stretch " << stretch;
+    }
+}
+
+TEST_F(AudioSourceTest, ClipsLoadedAsideAreKeptSoThatPlayingOneReadsNoFile) {
+    AddTone("Aside/Low", kPitch, 0.2f);
+    AddTone("Elsewhere/High", 2 * kPitch, 0.2f);
+    AudioClip::LoadFoldersAside(Resources::Common(), {"Aside", "Elsewhere"});
+    EXPECT_TRUE(Resources::Load<AudioClip>("Aside/Low"));
+    std::filesystem::remove(TestFolder() / "files/Elsewhere/High.wav");
+    ASSERT_TRUE(Resources::Load<AudioClip>("Elsewhere/High"));
+    MakeSource("Elsewhere/High").Play();
+    EXPECT_GT(HeightAt(2 * kPitch, Hear(0.1f)), kToneHeight / 2);
 }
 
 // In a process of its own, because OpenAL chooses its drivers only once.

@@ -14,9 +14,41 @@ Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     throw DataError("there is no sound " + path);
 }
 
-AudioClip::AudioClip(std::string path, std::string bytes)
-    : _path(std::move(path)), _bytes(std::move(bytes)), _length(AudioDecoder(_bytes).Length()) {
-    if (_length <= 0) throw DataError("the sound " + _path + " is damaged");
+void AudioClip::LoadFoldersAside(Bundle& bundle, const std::vector<std::string>& folders) {
+    std::vector<std::string> files;
+    for (const std::string& folder : folders) {
+        for (const std::string& file : bundle.List(folder)) files.push_back(folder + "/" + file);
+    }
+    auto loading = [&bundle, files = std::move(files)] {
+        std::vector<Bundle::Made> clips;
+        for (const std::string& file : files) {
+            const std::string path = file.substr(0, file.rfind('.'));
+            try {
+                if (std::optional<std::string> bytes = bundle.Read(file)) {
+                    clips.push_back(
+                        {typeid(AudioClip), path, std::make_shared<const AudioClip>(path, std::move(*bytes))});
+                }
+            } catch (const DataError&) {
+                // Said when the clip is asked for.
+            }
+        }
+        return clips;
+    };
+    bundle.KeepWhenMade(typeid(AudioClip), std::async(std::launch::async, std::move(loading)));
+}
+
+AudioClip::AudioClip(std::string path, std::string bytes) : _path(std::move(path)) {
+    bool isPlain = false;
+    {
+        AudioDecoder decoder(bytes);
+        _channels = decoder.Channels();
+        _rate = decoder.Rate();
+        _length = decoder.Length();
+        if (_length <= 0) throw DataError("the sound " + _path + " is damaged");
+        isPlain = decoder.HoldsPlainSamples();
+        if (isPlain) _samples = decoder.ReadAll();
+    }
+    if (!isPlain) _bytes = std::move(bytes);
 }
 
 }  // namespace hayloft

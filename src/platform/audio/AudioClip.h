@@ -1,29 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/content/Bundle.h"
 
 namespace hayloft {
 
-// A sound file in memory. It stays encoded, so that a tune is small and loads at once.
+// A sound file in memory. Plain samples are read out when it loads, so that playing it decodes nothing; a compressed
+// tune stays encoded, so that it is small, and is decoded a little ahead while it plays.
 class AudioClip {
 public:
     // The path is written without its ending, which is .wav or .ogg.
     static Asset<AudioClip> Load(Bundle& bundle, const std::string& path);
+    // Has a worker load every clip in the bundle's folders, which the bundle then keeps.
+    static void LoadFoldersAside(Bundle& bundle, const std::vector<std::string>& folders);
 
     // Throws a DataError when the bytes are not a mono or stereo sound file.
     AudioClip(std::string path, std::string bytes);
 
     const std::string& Path() const { return _path; }
+    bool IsStreamed() const { return !_bytes.empty(); }
+    // The encoded file of a streamed clip.
     const std::string& Bytes() const { return _bytes; }
+    // The frames of a clip that is not streamed, each of `Channels()` samples.
+    const std::vector<std::int16_t>& Samples() const { return _samples; }
+    int Channels() const { return _channels; }
+    int Rate() const { return _rate; }
     // In seconds.
     double Length() const { return _length; }
 
 private:
     std::string _path;
     std::string _bytes;
-    double _length;
+    std::vector<std::int16_t> _samples;
+    int _channels = 0;
+    int _rate = 0;
+    double _length = 0;
 };
 
 }  // namespace hayloft

@@ -19,6 +19,10 @@ double AudioDecoder::Length() const {
     return _file ? static_cast<double>(_info.frames) / _info.samplerate : 0;
 }
 
+bool AudioDecoder::HoldsPlainSamples() const {
+    return _file && (_info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV;
+}
+
 void AudioDecoder::Seek(double seconds) {
     if (_file) sf_seek(_file, static_cast<sf_count_t>(seconds * _info.samplerate), SEEK_SET);
 }
@@ -31,6 +35,14 @@ size_t AudioDecoder::Read(std::span<std::int16_t> samples) {
         for (size_t i = frames; i-- > 0;) samples[2 * i] = samples[2 * i + 1] = samples[i];
     }
     return frames * kChannels;
+}
+
+std::vector<std::int16_t> AudioDecoder::ReadAll() {
+    if (!_file) return {};
+    std::vector<std::int16_t> samples(static_cast<size_t>(_info.frames * _info.channels));
+    const sf_count_t frames = sf_readf_short(_file, samples.data(), _info.frames);
+    samples.resize(static_cast<size_t>(std::max<sf_count_t>(frames, 0) * _info.channels));
+    return samples;
 }
 
 sf_count_t AudioDecoder::SizeOfBytes(void* decoder) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace hayloft {
 
@@ -20,11 +21,16 @@ public:
     ~AudioDecoder();
 
     int Rate() const { return _info.samplerate; }
+    int Channels() const { return _info.channels; }
     double Length() const;
+    // A file of plain samples costs nothing to read out, unlike a compressed one.
+    bool HoldsPlainSamples() const;
 
     void Seek(double seconds);
     // Returns how many of the interleaved samples it filled: fewer than all only at the end of the sound.
     size_t Read(std::span<std::int16_t> samples);
+    // The rest of the file, with the file's own channels.
+    std::vector<std::int16_t> ReadAll();
 
 private:
     static sf_count_t SizeOfBytes(void* decoder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
 // The system's sound output. Without one: a warning, and a device that plays nothing.
 std::unique_ptr<AudioDevice> OpenSpeakers();
+// The same on a thread of its own, as a sound system may take a while to answer.
+std::future<std::unique_ptr<AudioDevice>> OpenSpeakersAside();
 
 std::unique_ptr<LoopbackAudioDevice> OpenLoopback();
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenAlVoice.h"
@@ -32,7 +33,10 @@ public:
     std::unique_ptr<AudioVoice> OpenVoice(Asset<AudioClip> clip, double fromSeconds, bool isLoop) override {
         ALuint source = 0;
         alGenSources(1, &source);
-        return source ? std::make_unique<OpenAlVoice>(source, std::move(clip), fromSeconds, isLoop) : nullptr;
+        // A loopback mixes only when it is asked to, and hears the same in every run when it waits for the decoding.
+        constexpr bool kWaitsForDecoding = std::is_same_v<Interface, LoopbackAudioDevice>;
+        if (!source) return nullptr;
+        return std::make_unique<OpenAlVoice>(source, std::move(clip), fromSeconds, isLoop, kWaitsForDecoding);
     }
 
     void AtOnce(const std::function<void()>& changes) override {
@@ -57,7 +61,7 @@ public:
 
     std::vector<float> Listen(double seconds) override {
         const auto frames = static_cast<ALCsizei>(std::lround(seconds * kRate));
-        std::vector<float> samples(static_cast<size_t>(frames) * AudioDecoder::kChannels);
+        std::vector<float> samples(static_cast<size_t>(frames) * 2);  // Left and right.
         alcRenderSamplesSOFT(Handle(), samples.data(), frames);
         return samples;
     }
@@ -75,6 +79,10 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
     if (speakers->IsOpen()) return speakers;
     Log::Warning("No sound device: playing silently");
     return std::make_unique<NullAudioDevice>();
+}
+
+std::future<std::unique_ptr<AudioDevice>> OpenSpeakersAside() {
+    return std::async(std::launch::async, OpenSpeakers);
 }
 
 std::unique_ptr<LoopbackAudioDevice> OpenLoopback() {

@@ -2,14 +2,16 @@
 
 namespace hayloft {
 
-OpenAlVoice::OpenAlVoice(ALuint source, Asset<AudioClip> clip, double fromSeconds, bool isLoop)
-    : _source(source), _clip(std::move(clip)), _decoder(_clip->Bytes()), _isLoop(isLoop) {
+OpenAlVoice::OpenAlVoice(ALuint source, Asset<AudioClip> clip, double fromSeconds, bool isLoop, bool waitsForDecoding)
+    : _source(source),
+      _rate(clip->Rate()),
+      _feed(SampleFeed::Of(std::move(clip), fromSeconds, isLoop, waitsForDecoding)) {
     // Straight to the speakers, at the level it was baked at, and through the best resampler if it needs one.
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcei(_source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
-    if (fromSeconds > 0) _decoder.Seek(fromSeconds);
     alGenBuffers(kBuffers, _buffers.data());
-    for (const ALuint buffer : _buffers) Enqueue(buffer);
+    _free.assign(_buffers.rbegin(), _buffers.rend());
+    Fill();
 }
 
 OpenAlVoice::~OpenAlVoice() {
@@ -24,25 +26,22 @@ void OpenAlVoice::Update(float volume) {
     for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(_source, 1, &buffer);
-        Enqueue(buffer);
+        _free.push_back(buffer);
     }
+    Fill();
     // The first start, and the one after a rest of the game that was longer than the queue.
     if (!isPlaying && Ask(AL_BUFFERS_QUEUED) > 0) alSourcePlay(_source);
 }
 
-void OpenAlVoice::Enqueue(ALuint buffer) {
-    std::array<std::int16_t, kFramesPerBuffer * AudioDecoder::kChannels> samples;
-    size_t count = _decoder.Read(samples);
-    while (_isLoop && count < samples.size()) {
-        _decoder.Seek(0);
-        const size_t more = _decoder.Read(std::span(samples).subspan(count));
-        if (more == 0) break;
-        count += more;
+void OpenAlVoice::Fill() {
+    while (!_free.empty()) {
+        const std::span<const std::int16_t> samples = _feed->Next();
+        if (samples.empty()) return;
+        const auto bytes = static_cast<ALsizei>(samples.size_bytes());
+        alBufferData(_free.back(), AL_FORMAT_STEREO16, samples.data(), bytes, _rate);
+        alSourceQueueBuffers(_source, 1, &_free.back());
+        _free.pop_back();
     }
-    if (count == 0) return;
-    const auto bytes = static_cast<ALsizei>(count * sizeof(std::int16_t));
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), bytes, _decoder.Rate());
-    alSourceQueueBuffers(_source, 1, &buffer);
 }
 
 ALint OpenAlVoice::Ask(ALenum property) const {

@@ -6,33 +6,34 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <vector>
 
-#include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SampleFeed.h"
 
 namespace hayloft {
 
-// Streams a clip through an OpenAL source, which it takes over. It decodes a second and a half ahead: enough to
-// outlast the loading of a screen, and too little to hold up a frame.
+// Plays a clip through an OpenAL source, which it takes over. It queues a second and a half ahead: enough to outlast
+// the loading of a screen. A frame only copies samples that are ready; it never reads a file or decodes.
 class OpenAlVoice final : public AudioVoice {
 public:
-    OpenAlVoice(ALuint source, Asset<AudioClip> clip, double fromSeconds, bool isLoop);
+    OpenAlVoice(ALuint source, Asset<AudioClip> clip, double fromSeconds, bool isLoop, bool waitsForDecoding);
     ~OpenAlVoice() override;
 
     void Update(float volume) override;
 
 private:
     static constexpr size_t kBuffers = 8;
-    static constexpr size_t kFramesPerBuffer = 8192;
 
-    void Enqueue(ALuint buffer);
+    // Queues what the feed has ready into the free buffers.
+    void Fill();
     ALint Ask(ALenum property) const;
 
     ALuint _source;
     std::array<ALuint, kBuffers> _buffers{};
-    Asset<AudioClip> _clip;
-    AudioDecoder _decoder;
-    bool _isLoop;
+    std::vector<ALuint> _free;
+    int _rate;
+    std::unique_ptr<SampleFeed> _feed;
 };
 
 }  // namespace hayloft

@@ -14,6 +14,20 @@ void Bundle::Add(std::shared_ptr<Archive> archive) {
     _archives.insert(_archives.begin(), std::move(archive));
 }
 
+void Bundle::KeepWhenMade(std::type_index type, std::future<std::vector<Made>> making) {
+    if (_making.valid()) TakeMade(_madeType);
+    _madeType = type;
+    _making = std::move(making);
+}
+
+void Bundle::TakeMade(std::type_index asked) {
+    if (asked != _madeType && _making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    for (Made& made : _making.get()) {
+        _assets[{made.type, made.name}] = made.asset;
+        _kept[made.asset.get()] = std::move(made.asset);
+    }
+}
+
 bool Bundle::Has(std::string_view path) const {
     return std::ranges::any_of(_archives, [&](const auto& archive) { return archive->Has(path); });
 }

@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include <utility>
+
 #include "platform/render/Font.h"
 #include "platform/render/gl/GlGraphics.h"
 #include "platform/system/Application.h"
@@ -37,13 +39,16 @@ Window::Window(std::optional<IntVec2> size) {
 
 void Window::Attach() {
     World::Provide(std::make_unique<Screen>(_surface->Size()));
-    World::Provide<Graphics>(std::make_unique<GlGraphics>(_surface));
+    auto graphics = std::make_unique<GlGraphics>(_surface);
+    _graphics = graphics.get();
+    World::Provide<Graphics>(std::move(graphics));
 }
 
 void Window::Run(World& world) {
     SDL_Window* const window = _surface->Handle();
     WindowEvents events(*_surface);
     FrameClock clock;
+    bool isShown = false;
     while (!Application::IsQuitting()) {
         // The clock may sleep, so it goes first: the frame then sees the freshest touches.
         const float seconds = clock.Tick(RefreshRate(window));
@@ -51,8 +56,11 @@ void Window::Run(World& world) {
         world.Step(seconds);
         World::Find<Graphics>()->Draw(Frame::Capture());
         SDL_GL_SwapWindow(window);
-        // Made once the first picture is up, so that neither the launch nor the first text has to wait for it.
-        World::Get<Font>();
+        // Made once the first picture is up, so that neither the launch nor a later frame has to wait for them.
+        if (!std::exchange(isShown, true)) {
+            World::Get<Font>();
+            _graphics->CompileShaders();
+        }
         while (IsOutOfSight(window) && !Application::IsQuitting()) events.Wait();
     }
 }

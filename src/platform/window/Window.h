@@ -7,6 +7,7 @@
 
 namespace hayloft {
 
+class GlGraphics;
 class GlSurface;
 class World;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     std::shared_ptr<GlSurface> _surface;
+    GlGraphics* _graphics = nullptr;  // The world's, once attached.
 };
 
 }  // namespace hayloft

@@ -58,6 +58,11 @@ GlBlur::GlBlur(float aspect)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 
+void GlBlur::CompileShaders() const {
+    _soften.Compile();
+    _show.Compile();
+}
+
 void GlBlur::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
     glViewport(0, 0, _size.x, _size.y);

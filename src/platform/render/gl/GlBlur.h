@@ -18,6 +18,7 @@ public:
     void Soften() const;
     // Over the viewport of the bound framebuffer.
     void Show(float opacity) const;
+    void CompileShaders() const;
 
 private:
     struct Target {

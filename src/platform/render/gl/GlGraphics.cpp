@@ -63,6 +63,11 @@ unsigned GlGraphics::Upload(IntVec2 size, const PixelBands& bands) {
     return texture;
 }
 
+void GlGraphics::CompileShaders() const {
+    _quads.CompileShaders();
+    _blur.CompileShaders();
+}
+
 DrawStats GlGraphics::Draw(const Frame& frame) {
     DrawStats stats;
     const auto draw = [&](const DrawList& view, float shareOfScreen) {

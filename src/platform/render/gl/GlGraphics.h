@@ -18,6 +18,8 @@ public:
     DrawStats Draw(const Frame& frame) override;
     void Finish() override { glFinish(); }
     Pixels ReadPixels() override;
+    // Otherwise each shader is compiled when it first draws.
+    void CompileShaders() const;
 
 private:
     void BeginScreen(Color background) const;

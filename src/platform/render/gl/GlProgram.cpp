@@ -2,18 +2,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace hayloft {
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-    Attach(GL_VERTEX_SHADER, vertexSource);
-    Attach(GL_FRAGMENT_SHADER, fragmentSource);
+void GlProgram::Compile() const {
+    if (_program) return;
+    _program = glCreateProgram();
+    Attach(GL_VERTEX_SHADER, _vertexSource);
+    Attach(GL_FRAGMENT_SHADER, _fragmentSource);
     glLinkProgram(_program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return;
     char reason[256] = "";
     glGetProgramInfoLog(_program, sizeof reason, nullptr, reason);
+    glDeleteProgram(std::exchange(_program, 0));
     throw std::runtime_error(std::string("The graphics driver refuses a shader: ") + reason);
 }
 

@@ -72,6 +72,10 @@ GlQuads::GlQuads()
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+void GlQuads::CompileShaders() const {
+    for (const GlProgram* program : {&_textured, &_plain, &_mask}) program->Compile();
+}
+
 void GlQuads::Draw(const DrawList& list, Graphics& graphics) {
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.material.stencil != Stencil::Ignore; };
     if (std::ranges::any_of(list.Batches(), usesStencil)) glClear(GL_STENCIL_BUFFER_BIT);

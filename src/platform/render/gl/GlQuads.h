@@ -14,6 +14,7 @@ public:
 
     // `graphics` holds the textures.
     void Draw(const DrawList& list, Graphics& graphics);
+    void CompileShaders() const;
 
 private:
     void Apply(const DrawList::Material& material, Graphics& graphics) const;
