@@ -55,9 +55,13 @@ Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches) {
     return item;
 }
 
-Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
-    const Markers markers = Puzzle_Object::RaycastColliders(thing.GetObjectPosition(0, 0), tags, -1);
+Puzzle_ObjectCollider* MarkerUnder(Vec3 point, const std::vector<std::string>& tags) {
+    const Markers markers = Puzzle_Object::RaycastColliders(point, tags, -1);
     return markers.empty() ? nullptr : markers.front();
+}
+
+Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
+    return MarkerUnder(thing.GetObjectPosition(0, 0), tags);
 }
 
 void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone) {

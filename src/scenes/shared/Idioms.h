@@ -34,13 +34,14 @@ Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps();
 Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, std::optional<int> prefabId = {});
 Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches);
 
-// The front-most marker with one of these tags behind the middle of a dragged thing, or none.
+// The front-most marker with one of these tags behind a world point, or behind the middle of a dragged thing, or none.
+Puzzle_ObjectCollider* MarkerUnder(Vec3 point, const std::vector<std::string>& tags);
 Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags);
 
-// That marker's owner, to whom the thing is delivered.
-template <class Receiver>
-Receiver* ReceiverUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
-    const Puzzle_ObjectCollider* marker = MarkerUnder(thing, tags);
+// That marker's owner, to whom the thing is delivered. `where` is a world point or the dragged thing.
+template <class Receiver, class Where>
+Receiver* ReceiverUnder(Where&& where, const std::vector<std::string>& tags) {
+    const Puzzle_ObjectCollider* marker = MarkerUnder(where, tags);
     return marker ? marker->ParentScript<Receiver>() : nullptr;
 }
 
