@@ -28,11 +28,11 @@ void Scarecrow_Seed::HandToFinger(ObjectPool& pool, int seedId, const Touches& t
 }
 
 void Scarecrow_Seed::OnTouch_UpUniversal(TouchObject*, const Touches&) {
-    _touchObject->SetTouchable(false);
     if (_bucket->SeedAddCheck(*this)) {
+        _touchObject->SetTouchable(false);
         _objectAnimator->Play(_bucket->Path(), {this, &Scarecrow_Seed::OnBucketAdd_Complete});
     } else {
-        _falling->Play(_touchObject->GetShiftVelocity(), {this, &Scarecrow_Seed::OnFalling_Complete});
+        Throw(*_touchObject, *_falling, {this, &Scarecrow_Seed::OnFalling_Complete});
     }
 }
 

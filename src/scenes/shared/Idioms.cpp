@@ -65,9 +65,8 @@ Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::str
 }
 
 void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone) {
-    thing.SetTouchable(false);
     falling.Init(&thing.GetObjectSize());
-    falling.Play(thing.GetTouchObject().GetShiftVelocity(), std::move(onGone));
+    Throw(thing.GetTouchObject(), falling, std::move(onGone));
 }
 
 void SnapBack(Puzzle_Object& thing) {

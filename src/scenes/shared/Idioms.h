@@ -45,7 +45,7 @@ Receiver* ReceiverUnder(Where&& where, const std::vector<std::string>& tags) {
     return marker ? marker->ParentScript<Receiver>() : nullptr;
 }
 
-// Makes a dragged thing untouchable and lets it fly on as the finger flicked it, until it has left the view.
+// Throws a dragged piece as the form for a touch object does, and lets the fall measure the piece's own bounds.
 void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone);
 // Puts it at once where it was placed.
 void SnapBack(Puzzle_Object& thing);
