@@ -1,6 +1,5 @@
 #include "scenes/scarecrow/Scarecrow_Seed.h"
 
-#include "common/ObjectPool.h"
 #include "motion/ObjectAnimator.h"
 #include "motion/ObjectSize.h"
 #include "motion/ObjectTransformer.h"
@@ -22,9 +21,8 @@ void Scarecrow_Seed::Describe(Type<Scarecrow_Seed>& type) {
     type.Field("_objectSize", &Scarecrow_Seed::_objectSize).OrOwn().Required();
 }
 
-void Scarecrow_Seed::HandToFinger(ObjectPool& pool, int seedId, const Touches& touches) {
-    const auto* seed = pool.Get<Scarecrow_Seed>(seedId);
-    if (seed) TouchController::instance->AddObjectWithTouch(seed->_touchObject, touches);
+void Scarecrow_Seed::AddObjectWithTouch(const Touches& touches) {
+    TouchController::instance->AddObjectWithTouch(_touchObject, touches);
 }
 
 void Scarecrow_Seed::OnTouch_UpUniversal(TouchObject*, const Touches&) {

@@ -2,13 +2,11 @@
 
 #include "camera/CameraController.h"
 #include "common/Helper.h"
-#include "common/ObjectPool.h"
 #include "motion/ObjectSize.h"
 #include "motion/ObjectTransformer.h"
 #include "motion/Object_Falling.h"
 #include "motion/Shake_Main.h"
 #include "platform/particles/ParticleSystem.h"
-#include "puzzle/Puzzle_ObjectPool.h"
 #include "puzzle/eating/Puzzle_EatingFood.h"
 
 namespace hayloft {
@@ -47,12 +45,6 @@ Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, st
     auto* food = prefabId ? pool->Get<Puzzle_EatingFood>(*prefabId) : pool->Get<Puzzle_EatingFood>();
     if (food) food->Init(touches);
     return food;
-}
-
-Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches) {
-    auto* item = pool ? pool->Get<Puzzle_ObjectPool>() : nullptr;
-    if (item) item->AddObjectWithTouch(touches);
-    return item;
 }
 
 Puzzle_ObjectCollider* MarkerUnder(Vec3 point, const std::vector<std::string>& tags) {
