@@ -30,7 +30,7 @@ void Cow_Bug::Describe(Type<Cow_Bug>& type) {
 void Cow_Bug::init() {
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();
     _shakePosition->OnShake_Complete = {this, &Cow_Bug::OnJump_Complete};
-    const float rightmost = CameraController::CameraSize().x / 2 - kEdgeMargin + _objectSize->GetLocalDistance(1, 0).x;
+    const float rightmost = CameraController::HalfViewWidth() - kEdgeMargin + _objectSize->GetLocalDistance(1, 0).x;
     _moveBorder = {kLeftmost, rightmost};
     _mindist = std::abs(kLeftmost - rightmost) / kRangeParts;
 }

@@ -18,7 +18,7 @@ void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes) {
 }
 
 float OffScreenX(ObjectSize& size, float side) {
-    return side * (size.Size().x + CameraController::CameraSize().x / 2);
+    return side * (size.Size().x + CameraController::HalfViewWidth());
 }
 
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
