@@ -27,6 +27,8 @@ public:
     // These three are worked out when first asked for, and then hold for the run.
     // The width and height of the visible world.
     static Vec2 CameraSize();
+    // How far the left and right edges of the view lie from its middle.
+    static float HalfViewWidth() { return CameraSize().x / 2; }
     // What no notch covers, from the screen's bottom-left corner, in units of which the screen is two high.
     static Rect SafeAres();
     static Orientation ScreenOrientation();

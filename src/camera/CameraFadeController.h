@@ -16,7 +16,6 @@ public:
     float Alpha() const { return _spriteRenderer->Alpha(); }
     // How long every fade takes, in real seconds.
     float CameraFadeTime() const { return _cameraFadeTime; }
-    bool IsFadeInProgress() const { return _isFadeInProgress; }
 
     // Covers the screen. A fade that is interrupted never completes.
     void FadeIn(actionCameraFade onActionComplete = {}) { FadeIn({}, std::move(onActionComplete)); }

@@ -4,6 +4,7 @@
 #include "camera/CameraController.h"
 #include "platform/reflect/Type.h"
 #include "platform/scene/Random.h"
+#include "touch/TouchObject.h"
 
 namespace hayloft {
 namespace {
@@ -61,6 +62,11 @@ bool Object_Falling::HasLeftView() const {
     const Rect view =
         Rect::Around(CameraController::instance->MainTransform()->Position(), CameraController::CameraSize());
     return !view.Overlaps(_objectSize->GetObjectRect());
+}
+
+void Throw(TouchObject& thing, Object_Falling& falling, Action onGone) {
+    thing.SetTouchable(false);
+    falling.Play(thing.GetShiftVelocity(), std::move(onGone));
 }
 
 }  // namespace hayloft

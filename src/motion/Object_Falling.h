@@ -5,6 +5,8 @@
 
 namespace hayloft {
 
+class TouchObject;
+
 // Throws an object with a push and a spin, and reports once when it has left the view.
 class Object_Falling : public Component {
 public:
@@ -35,5 +37,8 @@ private:
     Action _onActionComplete;
     bool _isFall = false;
 };
+
+// Makes a dragged thing untouchable and lets it fly on as the finger flicked it, until it has left the view.
+void Throw(TouchObject& thing, Object_Falling& falling, Action onGone);
 
 }  // namespace hayloft

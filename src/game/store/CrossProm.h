@@ -32,6 +32,7 @@ struct CrossProm_App {
     Asset<Sprite> _icoSprite;
 };
 
+// The whole list, as it was read.
 struct CrossProm_Apps {
     // A random app that this build's store has, other than this one; or none.
     CrossProm_App* GetApp();

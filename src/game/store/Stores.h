@@ -28,6 +28,7 @@ private:
     std::string _appId;
 };
 
+// A store whose page of other apps is a search for the publisher's name.
 class Store_GooglePlay : public StoreInterface {
 public:
     Store_GooglePlay(std::string appId, std::string publisher)
@@ -39,6 +40,7 @@ private:
     std::string _publisher;
 };
 
+// A store in which the game links to no other app: Cross opens nothing, and OtherApps shows this app's own page.
 class Store_HuaweiAndroid : public StoreInterface {
 public:
     explicit Store_HuaweiAndroid(std::string appId) : StoreInterface("appmarket://details?id=", std::move(appId)) {}
@@ -52,6 +54,7 @@ public:
     using Store_HuaweiAndroid::Store_HuaweiAndroid;
 };
 
+// A store with one form of link for every app's page and no publisher's page.
 class Store_Amazon : public StoreInterface {
 public:
     explicit Store_Amazon(std::string appId) : StoreInterface("amzn://apps/android?p=", std::move(appId)) {}

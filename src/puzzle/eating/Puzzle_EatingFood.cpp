@@ -47,7 +47,7 @@ void Puzzle_EatingFood::OnEatingPiece_EatComplete() {
 void Puzzle_EatingFood::OnTouch_UpUniversal(TouchObject*, const Touches&) {
     LeaveTheHand();
     if (_eatingPiece->IsComplete() && _completeAction == COMPLETE_ACTION::setPool) return;
-    _falling->Play(_touchObject->GetShiftVelocity(), {this, &Puzzle_EatingFood::OnFalling_Complete});
+    Throw(*_touchObject, *_falling, {this, &Puzzle_EatingFood::OnFalling_Complete});
 }
 
 }  // namespace hayloft

@@ -25,7 +25,6 @@ public:
     bool SetBite();
     void Bite();
     Puzzle_ObjectPlugin_EatingTag* GetEaterTag(std::string_view pieceTag);
-    bool IsEating() const { return _isEating; }
 
     // A bite that is under way goes on.
     void SetActive(bool flag) override;

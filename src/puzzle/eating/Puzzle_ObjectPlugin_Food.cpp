@@ -57,8 +57,7 @@ void Puzzle_ObjectPlugin_Food::LeaveTheHand() {
 void Puzzle_ObjectPlugin_Food::SetTouchUp() {
     LeaveTheHand();
     if (_isEatComplete && _actionEatComplete != ACTION::none) return;
-    _falling->Play(_puzzleObject->GetTouchObject().GetShiftVelocity(),
-                   {this, &Puzzle_ObjectPlugin_Food::OnFall_Complete});
+    Throw(_puzzleObject->GetTouchObject(), *_falling, {this, &Puzzle_ObjectPlugin_Food::OnFall_Complete});
 }
 
 void Puzzle_ObjectPlugin_Food::OnEatingPiece_EatComplete() {

@@ -30,7 +30,6 @@ public:
     void Jump(actionObjectPlugin onActionComplete = nullptr);
     // The hop alone.
     void SetJump(float time);
-    bool IsJump() const { return _isJump; }
 
 private:
     void init() override;

@@ -21,7 +21,7 @@ constexpr float kBallBounceDelay = 1;
 void Bee_Calf::init() {
     _pluginEating = GetPlugin<Puzzle_ObjectPlugin_Eating>();
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();
-    _pluginMove->SetRangeX({kCalfEdgeMargin - CameraController::CameraSize().x / 2, kCalfRightmost}, kCalfRangeParts);
+    _pluginMove->SetRangeX({kCalfEdgeMargin - CameraController::HalfViewWidth(), kCalfRightmost}, kCalfRangeParts);
 }
 
 void Bee_Calf::onTouch_Down(const Touches&) {

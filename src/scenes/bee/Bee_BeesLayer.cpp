@@ -25,7 +25,7 @@ void Bee_BeesLayer::Describe(Type<Bee_BeesLayer>& type) {
 }
 
 void Bee_BeesLayer::Init() {
-    const float edge = CameraController::CameraSize().x / 2;
+    const float edge = CameraController::HalfViewWidth();
     std::erase_if(_points, [edge](const Bee_BeesPoint* point) { return std::abs(point->Position().x) >= edge; });
 }
 

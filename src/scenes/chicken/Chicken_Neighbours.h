@@ -20,6 +20,7 @@ private:
     Ref<Puzzle_ObjectPlugin_Jump> _puginJump;
 };
 
+// The yard's two chicks, each a class of its own so that the screen's template can name either one.
 class Chicken_Chick1 : public Chicken_Chick {};
 class Chicken_Chick2 : public Chicken_Chick {};
 

@@ -6,6 +6,7 @@
 #include "motion/Shakes.h"
 #include "platform/reflect/Type.h"
 #include "platform/scene/Random.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Move.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 
@@ -18,7 +19,6 @@ constexpr float kSpeed = 1;
 // A run covers at least one of so many parts of the range.
 constexpr float kRangeParts = 3;
 constexpr Vec2 kHopTime{0.45f, 0.6f};
-constexpr Vec2 kHopHeight{0.15f, 0.3f};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void Cow_Bug::Describe(Type<Cow_Bug>& type) {
 void Cow_Bug::init() {
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();
     _shakePosition->OnShake_Complete = {this, &Cow_Bug::OnJump_Complete};
-    const float rightmost = CameraController::CameraSize().x / 2 - kEdgeMargin + _objectSize->GetLocalDistance(1, 0).x;
+    const float rightmost = CameraController::HalfViewWidth() - kEdgeMargin + _objectSize->GetLocalDistance(1, 0).x;
     _moveBorder = {kLeftmost, rightmost};
     _mindist = std::abs(kLeftmost - rightmost) / kRangeParts;
 }
@@ -39,8 +39,7 @@ void Cow_Bug::onTouch_Down(const Touches&) {
     SetTouchable(false);
     _pluginSkeleton->Play({"idle"});
     _pluginMove->Stop();
-    const float time = Random::Range(kHopTime);
-    _shakePosition->Play({"time", time, "amplitude", Random::Range(kHopHeight)});
+    Hop(*_shakePosition, Random::Range(kHopTime));
 }
 
 void Cow_Bug::OnJump_Complete() {

@@ -28,7 +28,7 @@ void Cow_Duck::Describe(Type<Cow_Duck>& type) {
 }
 
 void Cow_Duck::setCollect_InitComplete() {
-    _posRange = {kLeftmost, CameraController::CameraSize().x / 2 - _objectSize->Size().x / 2};
+    _posRange = {kLeftmost, CameraController::HalfViewWidth() - _objectSize->Size().x / 2};
     _mindist = std::abs(_posRange.x - _posRange.y) / kRangeParts;
     Move(Random::Range(kPause));
 }

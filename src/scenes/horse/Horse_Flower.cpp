@@ -69,8 +69,8 @@ void Horse_Flower::onTouch_UpUniversal(const Touches&) {
 }
 
 bool Horse_Flower::GiveToGirl() {
-    const Markers markers = RaycastColliders(_transform->Position(), "girl_flower", -1);
-    return !markers.empty() && markers.front()->ParentScript<Horse_Girl>()->AddFlower(this);
+    Horse_Girl* girl = ReceiverUnder<Horse_Girl>(_transform->Position(), {"girl_flower"});
+    return girl && girl->AddFlower(this);
 }
 
 bool Horse_Flower::IsEatenUp() const {

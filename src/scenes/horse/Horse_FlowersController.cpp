@@ -99,7 +99,7 @@ void Horse_FlowersController::SetHide(Horse_Flower* flower) {
 }
 
 bool Horse_FlowersController::IsUnderPanel(int posId) const {
-    return _flowersPosition[posId] > CameraController::CameraSize().x / 2 - _puzzleOffset;
+    return _flowersPosition[posId] > CameraController::HalfViewWidth() - _puzzleOffset;
 }
 
 void Horse_FlowersController::PutInRow(Transform& thing, Vec3 position) {

@@ -38,7 +38,7 @@ void Horse_Worm::setCollect_InitComplete() {
 Vec3 Horse_Worm::GetPos(int side) const {
     Vec3 position = _transform->Position();
     position.x =
-        CameraController::CameraSize().x / 2 * static_cast<float>(side) + _objectSize->GetLocalDistance(-side, 0).x;
+        CameraController::HalfViewWidth() * static_cast<float>(side) + _objectSize->GetLocalDistance(-side, 0).x;
     return position;
 }
 

@@ -24,6 +24,7 @@ private:
     int _dir = 1;
 };
 
+// The two hoppers differ only in their drawings and their places.
 class Insects_Insect_Chick : public Insects_Hopper {};
 class Insects_Insect_Hedgehog : public Insects_Hopper {};
 

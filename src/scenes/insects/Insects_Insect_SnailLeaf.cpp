@@ -40,8 +40,7 @@ void Insects_Insect_SnailLeaf::OnTouch_Down(TouchObject*, const Touches&) {
 }
 
 void Insects_Insect_SnailLeaf::OnTouch_UpUniversal(TouchObject*, const Touches&) {
-    _touchObject->SetTouchable(false);
-    _falling->Play(_touchObject->GetShiftVelocity(), {this, &Insects_Insect_SnailLeaf::OnFall_Complete});
+    Throw(*_touchObject, *_falling, {this, &Insects_Insect_SnailLeaf::OnFall_Complete});
 }
 
 }  // namespace hayloft

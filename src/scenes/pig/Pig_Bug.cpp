@@ -30,7 +30,7 @@ void Pig_Bug::init() {
     _pluginSkeleton->SetSkin(Helper::GetListRnd(_skins));
     _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
     _objectPosition->Init();
-    const float farthest = CameraController::CameraSize().x / 2 - _objectSize->Size().x;
+    const float farthest = CameraController::HalfViewWidth() - _objectSize->Size().x;
     _wander.Init(*this, {-farthest, farthest}, kRangeParts);
     _wander.SetMove();
 }

@@ -13,7 +13,7 @@ constexpr float kEdgeMargin = 0.3f;
 void Pig_Turkey::init() {
     _pluginSkeleton->OnSkeletonAnim_AnimationComplete.Add(this, &Pig_Turkey::OnSkeletonAnim_AnimationComplete);
     _pluginSkeleton->OnSkeletonAnim_TouchDown = {this, &Pig_Turkey::OnSkeletonAnim_TouchDown};
-    _wander.Init(*this, {kLeftmost, CameraController::CameraSize().x / 2 - kEdgeMargin});
+    _wander.Init(*this, {kLeftmost, CameraController::HalfViewWidth() - kEdgeMargin});
 }
 
 void Pig_Turkey::SetScared() {

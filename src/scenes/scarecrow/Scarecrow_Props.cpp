@@ -17,7 +17,7 @@ void Scarecrow_Sunflower::Describe(Type<Scarecrow_Sunflower>& type) {
 
 void Scarecrow_Sunflower::onTouch_Down(const Touches& touches) {
     _jelly->Play();
-    Scarecrow_Seed::HandToFinger(*_poolSeeds, Scarecrow_Seed::kSunflowerSeed, touches);
+    HandItemToFinger<Scarecrow_Seed>(_poolSeeds, touches, Scarecrow_Seed::kSunflowerSeed);
 }
 
 void Scarecrow_Hay::Describe(Type<Scarecrow_Hay>& type) {

@@ -1,6 +1,5 @@
 #include "scenes/scarecrow/Scarecrow_Seed.h"
 
-#include "common/ObjectPool.h"
 #include "motion/ObjectAnimator.h"
 #include "motion/ObjectSize.h"
 #include "motion/ObjectTransformer.h"
@@ -22,17 +21,16 @@ void Scarecrow_Seed::Describe(Type<Scarecrow_Seed>& type) {
     type.Field("_objectSize", &Scarecrow_Seed::_objectSize).OrOwn().Required();
 }
 
-void Scarecrow_Seed::HandToFinger(ObjectPool& pool, int seedId, const Touches& touches) {
-    const auto* seed = pool.Get<Scarecrow_Seed>(seedId);
-    if (seed) TouchController::instance->AddObjectWithTouch(seed->_touchObject, touches);
+void Scarecrow_Seed::AddObjectWithTouch(const Touches& touches) {
+    TouchController::instance->AddObjectWithTouch(_touchObject, touches);
 }
 
 void Scarecrow_Seed::OnTouch_UpUniversal(TouchObject*, const Touches&) {
-    _touchObject->SetTouchable(false);
     if (_bucket->SeedAddCheck(*this)) {
+        _touchObject->SetTouchable(false);
         _objectAnimator->Play(_bucket->Path(), {this, &Scarecrow_Seed::OnBucketAdd_Complete});
     } else {
-        _falling->Play(_touchObject->GetShiftVelocity(), {this, &Scarecrow_Seed::OnFalling_Complete});
+        Throw(*_touchObject, *_falling, {this, &Scarecrow_Seed::OnFalling_Complete});
     }
 }
 

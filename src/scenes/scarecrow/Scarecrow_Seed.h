@@ -21,8 +21,8 @@ public:
 
     static void Describe(Type<Scarecrow_Seed>& type);
 
-    // Takes a seed from the pool, and lets fingers that are down already drag it.
-    static void HandToFinger(ObjectPool& pool, int seedId, const Touches& touches);
+    // Lets fingers that are down already drag it.
+    void AddObjectWithTouch(const Touches& touches);
 
     void OnTouch_UpUniversal(TouchObject*, const Touches&) override;
 

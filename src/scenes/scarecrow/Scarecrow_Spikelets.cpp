@@ -6,6 +6,7 @@
 #include "platform/reflect/Type.h"
 #include "scenes/scarecrow/Scarecrow_Seed.h"
 #include "scenes/scarecrow/Scarecrow_Spikelet.h"
+#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 namespace {
@@ -67,7 +68,7 @@ void Scarecrow_Spikelets::onTouch_UpUniversal(const Touches& touches) {
 
 void Scarecrow_Spikelets::OnSpikelet_PickComplete(Scarecrow_Spikelet* spikelet) {
     if (_fingerTouchId == kNoFinger) return;
-    Scarecrow_Seed::HandToFinger(*_poolSeeds, Scarecrow_Seed::kGrain, _touches);
+    HandItemToFinger<Scarecrow_Seed>(_poolSeeds, _touches, Scarecrow_Seed::kGrain);
     spikelet->Hide();
 }
 

@@ -2,13 +2,11 @@
 
 #include "camera/CameraController.h"
 #include "common/Helper.h"
-#include "common/ObjectPool.h"
 #include "motion/ObjectSize.h"
 #include "motion/ObjectTransformer.h"
 #include "motion/Object_Falling.h"
 #include "motion/Shake_Main.h"
 #include "platform/particles/ParticleSystem.h"
-#include "puzzle/Puzzle_ObjectPool.h"
 #include "puzzle/eating/Puzzle_EatingFood.h"
 
 namespace hayloft {
@@ -20,7 +18,7 @@ void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes) {
 }
 
 float OffScreenX(ObjectSize& size, float side) {
-    return side * (size.Size().x + CameraController::CameraSize().x / 2);
+    return side * (size.Size().x + CameraController::HalfViewWidth());
 }
 
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
@@ -49,21 +47,18 @@ Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, st
     return food;
 }
 
-Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches) {
-    auto* item = pool ? pool->Get<Puzzle_ObjectPool>() : nullptr;
-    if (item) item->AddObjectWithTouch(touches);
-    return item;
-}
-
-Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
-    const Markers markers = Puzzle_Object::RaycastColliders(thing.GetObjectPosition(0, 0), tags, -1);
+Puzzle_ObjectCollider* MarkerUnder(Vec3 point, const std::vector<std::string>& tags) {
+    const Markers markers = Puzzle_Object::RaycastColliders(point, tags, -1);
     return markers.empty() ? nullptr : markers.front();
 }
 
+Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
+    return MarkerUnder(thing.GetObjectPosition(0, 0), tags);
+}
+
 void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone) {
-    thing.SetTouchable(false);
     falling.Init(&thing.GetObjectSize());
-    falling.Play(thing.GetTouchObject().GetShiftVelocity(), std::move(onGone));
+    Throw(thing.GetTouchObject(), falling, std::move(onGone));
 }
 
 void SnapBack(Puzzle_Object& thing) {

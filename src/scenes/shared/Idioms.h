@@ -4,16 +4,16 @@
 
 #include <optional>
 
+#include "common/ObjectPool.h"
 #include "puzzle/Puzzle_Object.h"
+#include "puzzle/Puzzle_ObjectPool.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 
 namespace hayloft {
 
 class Object_Falling;
-class ObjectPool;
 class ParticleSystem;
 class Puzzle_EatingFood;
-class Puzzle_ObjectPool;
 class Shake_Main;
 
 // Starts a shake with a random time and a random amplitude, to a random side.
@@ -30,21 +30,29 @@ void PlayAt(ParticleSystem& system, Vec2 place);
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet);
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps();
 
-// These take an item from a pool and let the fingers that pressed its source drag it. Without a pool they give none.
+// These take an item from a pool, of the template at that index when one is given, and let the fingers that pressed its
+// source drag it. Without a pool they give none. A food is set for a new meal, and any other item is added as it is.
 Puzzle_EatingFood* HandFoodToFinger(ObjectPool* pool, const Touches& touches, std::optional<int> prefabId = {});
-Puzzle_ObjectPool* HandItemToFinger(ObjectPool* pool, const Touches& touches);
+template <class Item = Puzzle_ObjectPool>
+Item* HandItemToFinger(ObjectPool* pool, const Touches& touches, std::optional<int> prefabId = {}) {
+    if (!pool) return nullptr;
+    Item* item = prefabId ? pool->Get<Item>(*prefabId) : pool->Get<Item>();
+    if (item) item->AddObjectWithTouch(touches);
+    return item;
+}
 
-// The front-most marker with one of these tags behind the middle of a dragged thing, or none.
+// The front-most marker with one of these tags behind a world point, or behind the middle of a dragged thing, or none.
+Puzzle_ObjectCollider* MarkerUnder(Vec3 point, const std::vector<std::string>& tags);
 Puzzle_ObjectCollider* MarkerUnder(ObjectSize& thing, const std::vector<std::string>& tags);
 
-// That marker's owner, to whom the thing is delivered.
-template <class Receiver>
-Receiver* ReceiverUnder(ObjectSize& thing, const std::vector<std::string>& tags) {
-    const Puzzle_ObjectCollider* marker = MarkerUnder(thing, tags);
+// That marker's owner, to whom the thing is delivered. `where` is a world point or the dragged thing.
+template <class Receiver, class Where>
+Receiver* ReceiverUnder(Where&& where, const std::vector<std::string>& tags) {
+    const Puzzle_ObjectCollider* marker = MarkerUnder(where, tags);
     return marker ? marker->ParentScript<Receiver>() : nullptr;
 }
 
-// Makes a dragged thing untouchable and lets it fly on as the finger flicked it, until it has left the view.
+// Throws a dragged piece as the form for a touch object does, and lets the fall measure the piece's own bounds.
 void Throw(Puzzle_Object& thing, Object_Falling& falling, Action onGone);
 // Puts it at once where it was placed.
 void SnapBack(Puzzle_Object& thing);

@@ -15,7 +15,6 @@ protected:
 
     // Does nothing while a spin is under way, so that one filling gives one reward whatever arrives late.
     void Spin(float delay);
-    bool IsSpinning() const { return _isSpinning; }
     // `z` runs from 0 down to a full turn.
     virtual void OnRotataion_Update(float z);
     // The bucket is upright again: show the reward.

@@ -30,7 +30,7 @@ void Sheep_Goose::init() {
     _objectPosition->Init();
     _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
     _pluginSkeleton->OnSkeletonAnim_AnimationStart.Add(this, &Sheep_Goose::OnSkeletonAnim_AnimationStart);
-    _wander.Init(*this, {kLeftmost, CameraController::CameraSize().x / 2 - kEdgeMargin});
+    _wander.Init(*this, {kLeftmost, CameraController::HalfViewWidth() - kEdgeMargin});
     SetMove(Random::Range(kPause));
 }
 

@@ -37,7 +37,7 @@ void Sheep_Sheep::Describe(Type<Sheep_Sheep>& type) {
 void Sheep_Sheep::init() {
     _pluginEating = GetPlugin<Puzzle_ObjectPlugin_Eating>();
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();
-    const float rightmost = CameraController::CameraSize().x / 2 - _objectSize->GetLocalDistance(-1, 0).x;
+    const float rightmost = CameraController::HalfViewWidth() - _objectSize->GetLocalDistance(-1, 0).x;
     _pluginMove->SetRangeX({kLeftmost, rightmost}, kRangeParts);
     _pluginEating->OnPluginEating_BiteComplete = {this, &Sheep_Sheep::OnPluginEating_BiteComplete};
     _shakePosition->OnShake_Complete = {this, &Sheep_Sheep::OnJump_Complete};

@@ -26,7 +26,7 @@ void Sheep_SheepWools::Describe(Type<Sheep_SheepWools>& type) {
 void Sheep_SheepWools::Init() {
     _cutLeft = _cutNeed;
     for (Sheep_SheepWool* wool : _wools) wool->Init();
-    const float reach = CameraController::CameraSize().x / 2 - kEdgeMargin;
+    const float reach = CameraController::HalfViewWidth() - kEdgeMargin;
     std::erase_if(_points, [reach](const Transform* point) {
         return !point->Object().IsActiveSelf() || std::abs(point->Position().x) > reach;
     });

@@ -2,12 +2,12 @@
 
 #include "motion/ObjectSize.h"
 #include "puzzle/Puzzle_Object.h"
+#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 
 Puzzle_ObjectCollider* Tractor_TreeFruit::RaycastColliders(Vec3 worldPos, const std::vector<std::string>& tags) {
-    const Markers markers = Puzzle_Object::RaycastColliders(worldPos, tags, -1);
-    return markers.empty() ? nullptr : markers.front();
+    return MarkerUnder(worldPos, tags);
 }
 
 void Tractor_TreeFruit::PutOn(Transform& place) {

@@ -14,7 +14,7 @@ void Veggies_Cherry::setCollect_InitComplete() {
 }
 
 void Veggies_Cherry::onPuzzlePlane_HideComplete() {
-    if (!_slotContainer && _objectPosition.x >= -CameraController::CameraSize().x / 2) _pluginGrow->Grow();
+    if (!_slotContainer && _objectPosition.x >= -CameraController::HalfViewWidth()) _pluginGrow->Grow();
 }
 
 }  // namespace hayloft

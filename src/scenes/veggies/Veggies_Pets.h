@@ -23,6 +23,7 @@ private:
     Ref<Shake_Position> _shakePosition;
 };
 
+// The rabbit is a pet and nothing more.
 class Veggies_Rabbit : public Veggies_Pet {};
 
 // The cat also picks its seat by the screen's edge.

@@ -18,7 +18,7 @@ constexpr Vec2 kHideTime{3, 6};
 }  // namespace
 
 void Veggies_Snail::init() {
-    _moveRange = {0, CameraController::CameraSize().x / 2 - _objectSize->Size().x};
+    _moveRange = {0, CameraController::HalfViewWidth() - _objectSize->Size().x};
     _mindist = kLeastShareOfRange * std::abs(_moveRange.y);
     _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();

@@ -76,8 +76,7 @@ void Veggies_Veggies::onTouch_Down(const Touches&) {
 }
 
 void Veggies_Veggies::onTouch_UpUniversal(const Touches&) {
-    const Markers markers = RaycastColliders(_transform->Position(), "bucket", -1);
-    _bucket = markers.empty() ? nullptr : markers.front()->ParentScript<Veggies_Bucket>();
+    _bucket = ReceiverUnder<Veggies_Bucket>(_transform->Position(), {"bucket"});
     if (ObjectAnimator_Path* path = _bucket ? _bucket->GetPath(typeid(*this)) : nullptr) {
         _objectAnimator->Play(path, {this, &Veggies_Veggies::OnBucket_PathComplete}, nullptr,
                               {this, &Veggies_Veggies::OnBucket_PointStart});
