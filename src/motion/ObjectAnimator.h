@@ -59,7 +59,7 @@ private:
     Rotation _pointStartQuaternion = RotationOf(0);
     Vec3 _pointStartScale{1};
     // Reserved for the alpha channel, which animates nothing.
-    float _pointStartAlpha = 0;
+    [[maybe_unused]] float _pointStartAlpha = 0;
 };
 
 }  // namespace hayloft

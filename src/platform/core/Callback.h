@@ -52,19 +52,23 @@ private:
 
     template <class Owner, class Function>
     static std::function<Result(Args...)> Bind(Owner* owner, Function function) {
-        return [owner, function]([[maybe_unused]] Args... args) mutable -> Result {
-            if constexpr (!std::is_member_function_pointer_v<Function>) {
+        if constexpr (!std::is_member_function_pointer_v<Function>) {
+            return [function]([[maybe_unused]] Args... args) mutable -> Result {
                 if constexpr (std::is_invocable_v<Function&, Args...>) {
                     return function(std::forward<Args>(args)...);
                 } else {
                     return function();
                 }
-            } else if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
-                return (owner->*function)(std::forward<Args>(args)...);
-            } else {
-                return (owner->*function)();
-            }
-        };
+            };
+        } else {
+            return [owner, function]([[maybe_unused]] Args... args) -> Result {
+                if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
+                    return (owner->*function)(std::forward<Args>(args)...);
+                } else {
+                    return (owner->*function)();
+                }
+            };
+        }
     }
 
     std::shared_ptr<const Target> _target;

@@ -15,6 +15,8 @@ public:
     // A random one of the spots that the amount would change, or none.
     Pig_PigMud* Get(float amount) const;
     bool Check(float amount) const { return Get(amount) != nullptr; }
+    // The content check keeps its name beside this one.
+    using Component::Check;
     // Hands the amount from spot to spot until it is used up. False when no spot changed.
     bool Change(float amount);
 

@@ -14,6 +14,8 @@ public:
     bool Change(float t);
     // Whether it can still change in the direction of `val`.
     bool Check(float val) const;
+    // The content check keeps its name beside this one.
+    using Component::Check;
 
 protected:
     void OnFrame() override { OnChange_Update(); }
