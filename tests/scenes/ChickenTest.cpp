@@ -76,6 +76,35 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
     EXPECT_TRUE(CanBePressed("WhiteHen"));
 }
 
+// Her stride plays as fast as she goes, whether she strolls or hurries to the grain, so that her feet do not slide.
+TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedAndPecksAtHerOwnPace) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    const SkeletonAnimation& skeleton = Puppet("WhiteHen").Skeleton();
+    constexpr float kStep = 0.1f;
+    std::vector<float> strolls, hurries;  // Distance over pace, for each step that she walked throughout.
+    bool pecked = false;
+    for (int step = 0; step < 400; ++step) {
+        if (step == 150) Tap("Girl");
+        const float x = PositionOf("WhiteHen").x;
+        const float pace = skeleton.TimeScale();
+        const bool wasWalking = Puppet("WhiteHen").GetPlayKey() == "walk";
+        Wait(kStep);
+        const std::string key = Puppet("WhiteHen").GetPlayKey();
+        if (key == "eat") {
+            pecked = true;
+            EXPECT_EQ(skeleton.TimeScale(), 1);
+        }
+        if (!wasWalking || key != "walk" || skeleton.TimeScale() != pace) continue;
+        const float speed = std::abs(PositionOf("WhiteHen").x - x) / kStep;
+        (speed > 0.3f ? hurries : strolls).push_back(speed / pace);
+    }
+    ASSERT_TRUE(pecked);
+    ASSERT_THAT(strolls, testing::Not(IsEmpty()));
+    ASSERT_THAT(hurries, testing::Not(IsEmpty()));
+    for (const float stride : hurries) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
+    for (const float stride : strolls) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
+}
+
 TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceOfShell) {
     OpenSolved(LEVEL_TYPE::Chicken);
     for (int round = 0; round < 2; ++round) {

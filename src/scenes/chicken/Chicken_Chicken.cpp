@@ -22,11 +22,13 @@ void Chicken_Chicken::Describe(Type<Chicken_Chicken>& type) {
     type.Field("_speedFeed", &Chicken_Chicken::_speedFeed);
     type.Field("_feedMax", &Chicken_Chicken::_feedMax);
     type.Field("_feedSteep", &Chicken_Chicken::_feedSteep);
+    type.Field("_strideSpeed", &Chicken_Chicken::_strideSpeed);
 }
 
 void Chicken_Chicken::init() {
     _pluginMove = GetPlugin<Puzzle_ObjectPlugin_Move>();
     _pluginJump = GetPlugin<Puzzle_ObjectPlugin_Jump>();
+    _pluginSkeleton->OnSkeletonAnim_AnimationStart.Add(this, &Chicken_Chicken::OnAnimation_Start);
 }
 
 void Chicken_Chicken::SetRange(float from, float to) {
@@ -52,12 +54,18 @@ void Chicken_Chicken::SetMove(float delay) {
     } else if (delay < 0) {
         delay = Random::Range(kPause);
     }
+    _pace = speed / (_strideSpeed * _transform->Scale().y);
     _pluginMove->Move(x, speed, delay, TweenEase::linear, {this, &Chicken_Chicken::OnMove_Start},
                       {this, &Chicken_Chicken::OnMove_Complete});
 }
 
 void Chicken_Chicken::OnMove_Start() {
     _pluginSkeleton->Play({"walk"});
+}
+
+void Chicken_Chicken::OnAnimation_Start() {
+    const bool isWalking = _pluginSkeleton->GetKey(_pluginSkeleton->StartTrackEntry()) == "walk";
+    _pluginSkeleton->Skeleton().SetTimeScale(isWalking ? _pace : 1);
 }
 
 void Chicken_Chicken::OnMove_Complete() {

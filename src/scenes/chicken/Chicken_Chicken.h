@@ -29,12 +29,17 @@ protected:
 
 private:
     void OnMove_Start();
+    // Plays "walk" as fast as she covers the ground, whether she strolls or hurries, and all else at its own pace.
+    void OnAnimation_Start();
     void OnMove_Complete();
     void OnJump_Complete();
     void OnEat_Complete();
 
     float _speedWalk = 0.113f;
     float _speedFeed = 0.5f;
+    // How far "walk" carries her in a second at a scale of 1, and how fast it plays for the move in hand.
+    float _strideSpeed = 0.112f;
+    float _pace = 1;
     Ref<Puzzle_ObjectPlugin_Jump> _pluginJump;
     // In portions: the most that she can be owed, what she is owed, and what one throw adds.
     int _feedMax = 9;
