@@ -146,6 +146,23 @@ TEST_F(ChickenTest, TappedWalkersAnswerOnceAndWalkOn) {
     }
 }
 
+// Their shadows are drawn smaller than the sprite, and keep that size on the ground, shrinking from it in the air.
+TEST_F(ChickenTest, AHoppingBirdsShadowShrinksAndComesBackToItsOwnSize) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    for (const auto& [bird, size] : {std::pair{"Pullet", 0.45f}, {"WhiteHen", 0.8f}}) {
+        const Transform& shadow = Find<SpriteRenderer>(std::string(bird) + "/Shadow").GetTransform();
+        EXPECT_FLOAT_EQ(shadow.LocalScale().x, size) << bird;
+        TapWhenClear(bird);
+        float smallest = size;
+        for (int frame = 0; frame < 90; ++frame) {
+            Wait(1.0f / 60);
+            smallest = std::min(smallest, shadow.LocalScale().x);
+        }
+        EXPECT_LT(smallest, 0.9f * size) << bird;
+        EXPECT_FLOAT_EQ(shadow.LocalScale().x, size) << bird;
+    }
+}
+
 TEST_F(ChickenTest, TheBirdFliesOutOfSightAndBackToItsPost) {
     OpenSolved(LEVEL_TYPE::Chicken);
     const Vec2 post = PositionOf("Bird");

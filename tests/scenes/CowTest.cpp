@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/render/SpriteRenderer.h"
 #include "puzzle/eating/Puzzle_EatingPiece.h"
 #include "puzzle/eating/Puzzle_EatingPiece_PluginProgress.h"
 #include "scenes/cow/Cow_CowUdder.h"
@@ -155,15 +156,19 @@ TEST_F(CowTest, TheBeetleRunsAndTheDuckSwimsWithinTheirRanges) {
     EXPECT_GT(farthestSwim, 0.04f);
 }
 
-TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgainAndLeavesItsShadowDown) {
+TEST_F(CowTest, TheMouseFinishesItsHopThoughTappedAgainAndLeavesItsShadowDownAndSmaller) {
     const Vec2 ground = PositionOf("Mouse/Art");
+    const auto shadowWidth = [] { return Find<SpriteRenderer>("Mouse/Shadow").Bounds().Size().x; };
+    const float restWidth = shadowWidth();
     Tap("Mouse");
     Wait(0.2f);
     EXPECT_GT(PositionOf("Mouse/Art").y, ground.y + 0.1f);
     EXPECT_THAT(PositionOf("Mouse/Shadow"), IsNear(ground));
+    EXPECT_LT(shadowWidth(), 0.9f * restWidth);
     Tap("Mouse");
     Wait(0.3f);
     EXPECT_THAT(PositionOf("Mouse/Art"), IsNear(ground));
+    EXPECT_FLOAT_EQ(shadowWidth(), restWidth);
 }
 
 }  // namespace

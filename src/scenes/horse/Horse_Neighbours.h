@@ -10,7 +10,7 @@ class Puzzle_ObjectPlugin_Jump;
 // The horse or its foal. It eats flowers and apples, by its plugins.
 class Horse_Horse : public Puzzle_Object {};
 
-// Jumps at a tap, and takes no other until it has landed. Its shadow stays on the ground and shrinks the higher it is.
+// Jumps at a tap, and takes no other until it has landed.
 class Horse_Rabbit : public Puzzle_Object {
 public:
     static void Describe(Type<Horse_Rabbit>& type);
@@ -20,12 +20,7 @@ protected:
     void onTouch_Down(const Touches& touches) override;
 
 private:
-    void OnFrame() override;
-
     Ref<Puzzle_ObjectPlugin_Jump> _pluginJump;
-    // What the hop lifts, and the shadow that it leaves behind.
-    Ref<Transform> _body;
-    Ref<Transform> _shadow;
 };
 
 // Hands an apple to every finger that presses it.

@@ -1,5 +1,6 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "scenes/shared/FruitTree.h"
+#include "scenes/shared/GroundShadow.h"
 #include "scenes/shared/LeafyPlant.h"
 #include "scenes/shared/PooledObject.h"
 #include "scenes/shared/RewardItem.h"
@@ -8,7 +9,7 @@
 namespace hayloft {
 
 void RegisterSharedSceneTypes(TypeRegistry& types) {
-    types.Add<LeafyPlant, FoodSource, FruitTree, AppleTree, PooledObject, RewardItem, Sprout>();
+    types.Add<LeafyPlant, FoodSource, FruitTree, AppleTree, GroundShadow, PooledObject, RewardItem, Sprout>();
 }
 
 }  // namespace hayloft
