@@ -1,3 +1,5 @@
+#include <AL/efx.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -15,9 +17,10 @@ template <class Interface>
 class OpenAlDevice : public Interface {
 public:
     OpenAlDevice(ALCdevice* device, std::vector<ALCint> attributes) : _device(device, alcCloseDevice) {
-        // The limiter keeps a whole handful of slaps from clipping.
+        // The limiter keeps a whole handful of slaps from clipping. No voice goes through an effect, and each send
+        // that a voice is ready for costs the mixer memory.
         attributes.insert(attributes.end(), {ALC_FREQUENCY, LoopbackAudioDevice::kRate, ALC_OUTPUT_LIMITER_SOFT,
-                                             ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+                                             ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         if (_device) _context = alcCreateContext(device, attributes.data());
         if (_context) alcMakeContextCurrent(_context);
     }

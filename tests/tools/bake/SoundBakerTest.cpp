@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 #include "bake/sound/Clip.h"
@@ -37,6 +39,22 @@ TEST(SoundBakerTest, NoiseAndNotesBakeToTheSameBytesEveryTime) {
     for (const std::string section : {"[Effects]", "[Music]"}) {
         const std::string recipe = section + "\nBark 0.5 = synth 0.2 pinknoise + @0.1 notes $font 1 123 C2";
         EXPECT_TRUE(Bake(recipe) == Bake(recipe)) << section;
+    }
+}
+
+TEST(SoundBakerTest, AnEffectIsStoredAtTheLowestRateThatKeepsAllOfItsSound) {
+    const std::pair<std::string, std::uint32_t> cases[] = {
+        {"Hum 0.5 = synth 0.3 sine 440", 22050},
+        {"Whistle 0.5 = synth 0.3 sine 12000", 32000},
+        {"Hiss 0.5 = synth 0.3 whitenoise", 44100},
+    };
+    for (const auto& [recipe, rate] : cases) {
+        const std::string wav = Bake(recipe);
+        // A WAV file's header gives the rate after its format's first eight bytes.
+        ASSERT_EQ(wav.substr(12, 4), "fmt ");
+        std::uint32_t stored = 0;
+        std::memcpy(&stored, wav.data() + 24, sizeof stored);
+        EXPECT_EQ(stored, rate) << recipe;
     }
 }
 

@@ -17,6 +17,9 @@ constexpr int kLongestPageSide = 4096;
 constexpr int kGrid = 8;
 constexpr int kGutter = 4;
 constexpr int kCompression = 6;
+// The game unpacks a page band by band, and so keeps this much of what came before: a quarter of a megabyte, where the
+// level would take two, for a page an eighth larger.
+constexpr int kWindowLog = 18;
 
 glm::ivec2 CellSize(const Image& image) {
     return (image.size + 2 * kGutter + kGrid - 1) / kGrid * kGrid;
@@ -91,8 +94,8 @@ size_t WriteAtlas(const std::map<std::string, CutSprite>& sprites, ZipWriter& bu
     nlohmann::json index = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
     size_t pixels = 0;
     for (int page = 0; const glm::ivec2 size : packing.pages) {
-        bundle.Add("atlas/" + std::to_string(page) + ".zst", Compress(PaintPage(page, pictures, packing), kCompression),
-                   ZipWriter::Packing::Stored);
+        bundle.Add("atlas/" + std::to_string(page) + ".zst",
+                   Compress(PaintPage(page, pictures, packing), kCompression, kWindowLog), ZipWriter::Packing::Stored);
         index["pages"].push_back({size.x, size.y});
         pixels += static_cast<size_t>(size.x) * size.y;
         ++page;

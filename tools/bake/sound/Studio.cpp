@@ -1,7 +1,9 @@
 #include "bake/sound/Studio.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "bake/sound/RunTool.h"
 #include "bake/util/BakeError.h"
@@ -11,6 +13,23 @@ namespace hayloft {
 namespace {
 
 const std::string kRate = std::to_string(Wave::kRate);
+
+// What a lower rate would lose is inaudible when it is this far below full scale, on the whole and at its loudest:
+// sixty decibels under an effect's own level, and as far under its peaks.
+constexpr double kInaudibleLevel = -80.0;
+constexpr double kInaudiblePeak = -60.0;
+// Lower rates, each of which keeps what lies below this share of it.
+constexpr int kLowerRates[] = {22050, 32000};
+constexpr double kKeptShareOfRate = 0.45;
+
+// A figure from SoX's stats of a mono sound, such as "RMS lev dB"; -inf for silence.
+double Stat(const std::string& stats, const std::string& name) {
+    std::istringstream lines(stats);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(name)) return std::stod(line.substr(name.size()));
+    }
+    throw BakeError("SoX gave no " + name + ": " + stats);
+}
 
 }  // namespace
 
@@ -57,7 +76,14 @@ std::string Studio::Encode(const Wave& wave, const std::string& extension) const
     const std::filesystem::path clip = _folder / ("clip" + extension);
     WriteFile(RawFile().back(),
               std::string(reinterpret_cast<const char*>(wave.samples.data()), wave.samples.size() * sizeof(float)));
-    Sox({RawFile(), extension == ".ogg" ? Command{"--compression", "5"} : Command{"--bits", "16"}, {clip}});
+    if (extension == ".ogg") {
+        Sox({RawFile(), {"--compression", "5", clip}});
+    } else {
+        const int rate = FittingRate();
+        Sox({RawFile(),
+             {"--bits", "16", clip},
+             rate == Wave::kRate ? Command{} : Command{"rate", "-v", std::to_string(rate)}});
+    }
     return ReadFile(clip);
 }
 
@@ -89,10 +115,19 @@ Studio::Command Studio::RawFile() const {
     return {"-t", "f32", "-r", kRate, "-c", std::to_string(_channels), _folder / "samples.raw"};
 }
 
-void Studio::Sox(const std::vector<Command>& parts) const {
+int Studio::FittingRate() const {
+    for (const int rate : kLowerRates) {
+        const std::string above = std::to_string(std::lround(rate * kKeptShareOfRate));
+        const std::string stats = Sox({RawFile(), {"-n", "sinc", above, "stats"}});
+        if (Stat(stats, "RMS lev dB") <= kInaudibleLevel && Stat(stats, "Pk lev dB") <= kInaudiblePeak) return rate;
+    }
+    return Wave::kRate;
+}
+
+std::string Studio::Sox(const std::vector<Command>& parts) const {
     Command command{"sox", "-R", "--no-dither", "-V1"};  // -R: the same noise in every bake.
     for (const Command& part : parts) command.insert(command.end(), part.begin(), part.end());
-    Run(command);
+    return Run(command);
 }
 
 std::string Studio::Run(const Command& command) const {

@@ -20,6 +20,7 @@ public:
     // The layer's source with its effects applied.
     Wave Record(const SoundLayer& layer) const;
     // The bytes of a sound file, in the format that goes with `extension`.
+    // An effect is stored at the lowest rate that loses nothing that can be heard.
     std::string Encode(const Wave& wave, const std::string& extension) const;
 
 private:
@@ -28,7 +29,10 @@ private:
     std::filesystem::path WriteScore(const SoundLayer& layer) const;
     std::filesystem::path Perform(const std::filesystem::path& score, const std::filesystem::path& font) const;
     Command RawFile() const;
-    void Sox(const std::vector<Command>& parts) const;
+    // Of the samples in the raw file.
+    int FittingRate() const;
+    // Returns what SoX says.
+    std::string Sox(const std::vector<Command>& parts) const;
     std::string Run(const Command& command) const;
 
     size_t _channels;
