@@ -24,8 +24,13 @@ constexpr std::string_view kScenery[] = {
     "Tractor_BgTree", "Bee_Sun",    "Chicken_Sun", "Tractor_Sun", "Veggies_Sun",
 };
 
+// Things that their own class keeps by the right edge, which the panel covers until the picture is whole: the duck
+// swims from x = 1 to the edge, on a pool that has to reach as far. The near shore, where a bucket fills, is in sight.
+constexpr std::string_view kByTheEdge[] = {"cow/Duck", "cow/Pool"};
+
 bool IsScenery(const Puzzle_Object& prop) {
-    return std::ranges::count(kScenery, prop.GetType().Name()) > 0;
+    return std::ranges::count(kScenery, prop.GetType().Name()) > 0 ||
+           std::ranges::count(kByTheEdge, prop.Object().Path()) > 0;
 }
 
 bool IsLent(Puzzle_Object& object) {
