@@ -28,7 +28,6 @@ constexpr LEVEL_TYPE kStillOutOfSight[] = {
     LEVEL_TYPE::Scarecrow,  // the sunflower
     LEVEL_TYPE::Sheep,      // the dog at the left edge
     LEVEL_TYPE::Tractor,    // the tractor and its truck, the digger
-    LEVEL_TYPE::Veggies,    // the bucket and the cat
 };
 
 std::vector<std::string> Described(const std::vector<SightBreach>& breaches) {
