@@ -50,19 +50,20 @@ TEST_P(ScreenTest, APictureOfAtLeast4To3FillsTheWidthAndOnlyItTakesPresses) {
     EXPECT_THAT(box.Clamped(area.Max() + Vec2(1, 1)), IsNear(Vec2(shape.picture)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScreenTest,
-    testing::Values(
-        // An upright tablet, a tall phone and a 5:4 monitor: 4:3 between a border above and one below, which holds
-        // the top notch.
-        Shape{{768, 1024}, {768, 576}, {0, 224, 768, 576}, {60, 0, 708, 576}},
-        Shape{{540, 1080}, {540, 405}, {0, 337, 540, 405}, {60, 0, 480, 405}},
-        Shape{{1000, 800}, {1000, 750}, {0, 25, 1000, 750}, {60, 0, 940, 735}},
-        // From 4:3 up the picture is the window.
-        Shape{{1024, 768}, {1024, 768}, {0, 0, 1024, 768}, {60, 0, 964, 728}},
-        Shape{{1280, 720}, {1280, 720}, {0, 0, 1280, 720}, {60, 0, 1220, 680}},
-        Shape{{2560, 1080}, {2560, 1080}, {0, 0, 2560, 1080}, {60, 0, 2500, 1040}}),
-    [](const auto& shape) { return fmt::format("{}x{}", shape.param.window.x, shape.param.window.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTest,
+                         testing::Values(
+                             // An upright tablet, a tall phone and a 5:4 monitor: 4:3 between a border above and one
+                             // below, which holds the top notch.
+                             Shape{{768, 1024}, {768, 576}, {0, 224, 768, 576}, {60, 0, 708, 576}},
+                             Shape{{540, 1080}, {540, 405}, {0, 337, 540, 405}, {60, 0, 480, 405}},
+                             Shape{{1000, 800}, {1000, 750}, {0, 25, 1000, 750}, {60, 0, 940, 735}},
+                             // From 4:3 up the picture is the window.
+                             Shape{{1024, 768}, {1024, 768}, {0, 0, 1024, 768}, {60, 0, 964, 728}},
+                             Shape{{1280, 720}, {1280, 720}, {0, 0, 1280, 720}, {60, 0, 1220, 680}},
+                             Shape{{2560, 1080}, {2560, 1080}, {0, 0, 2560, 1080}, {60, 0, 2500, 1040}}),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.window.x, shape.param.window.y);
+                         });
 
 }  // namespace
 }  // namespace hayloft
