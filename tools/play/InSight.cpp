@@ -26,14 +26,22 @@ constexpr std::string_view kScenery[] = {
     "Tractor_BgTree", "Bee_Sun",    "Chicken_Sun", "Tractor_Sun", "Veggies_Sun",
 };
 
-// Things that their own class takes to the right edge, which the panel covers until the picture is whole: the duck
-// swims from x = 1 to the edge, on a pool that has to reach as far (its near shore, where a bucket fills, is in sight),
-// and the snail crawls from x = 0 to the edge.
-constexpr std::string_view kByTheEdge[] = {"cow/Duck", "cow/Pool", "veggies/Snail"};
+// Things that their own class takes along a way that leaves the view or passes under the panel, wherever the scene
+// puts them. Each goes by its path in the level.
+constexpr std::string_view kOnTheirOwnWays[] = {
+    "cow/Duck",          // swims from x = 1 to the right edge
+    "cow/Pool",          // has to reach as far, under the duck; its near shore, where a bucket fills, is in sight
+    "veggies/Snail",     // crawls from x = 0 to the right edge
+    "horse/Worm",        // crosses the ground from one side of the view to the other
+    "horse/Target/Bee",  // flies off the view between flowers
+};
 
 bool IsScenery(const Puzzle_Object& prop) {
-    return std::ranges::count(kScenery, prop.GetType().Name()) > 0 ||
-           std::ranges::count(kByTheEdge, prop.Object().Path()) > 0;
+    return std::ranges::count(kScenery, prop.GetType().Name()) > 0;
+}
+
+bool IsOnItsOwnWay(const Puzzle_Object& object) {
+    return std::ranges::count(kOnTheirOwnWays, object.Object().Path()) > 0;
 }
 
 bool IsLent(Puzzle_Object& object) {
@@ -50,7 +58,7 @@ bool IsDrawn(const Puzzle_Object& object) {
 }
 
 bool IsToBeSeen(Puzzle_Object& object) {
-    if (!object.IsLive() || IsLent(object) || !IsDrawn(object)) return false;
+    if (!object.IsLive() || IsLent(object) || IsOnItsOwnWay(object) || !IsDrawn(object)) return false;
     return object.SlotContainer() ? object.IsCollectComplete() : !IsScenery(object);
 }
 
