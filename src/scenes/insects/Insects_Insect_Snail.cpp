@@ -23,7 +23,7 @@ constexpr float kLeafDepthStep = 0.001f;
 Insects_Insect_Snail::Insects_Insect_Snail() : Insects_Eater(kBites) {}
 
 void Insects_Insect_Snail::Describe(Type<Insects_Insect_Snail>& type) {
-    type.Base<Insects_Insect>();
+    type.Base<Insects_Eater>();
     type.Field("_poolLeafs", &Insects_Insect_Snail::_poolLeafs).Required();
     type.Field("_pointsLeaf", &Insects_Insect_Snail::_pointsLeaf);
 }
