@@ -125,6 +125,17 @@ TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceO
     Do("settle");
 }
 
+TEST_F(ChickenTest, AnEggTappedInTheHayWithNoChickToHatchLeavesTheHayFreeForTheNext) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    Find("Hatchery/Hatchling").Destroy();
+    BringEggTo("Hay");
+    Tap("Hay/Egg");
+    EXPECT_THAT(All<Chicken_Egg>(), IsEmpty());
+    EXPECT_THAT(All<Chicken_ChickEgg>(), IsEmpty());
+    BringEggTo("Hay");
+    EXPECT_THAT(All<Chicken_Egg>("Hay"), SizeIs(1));
+}
+
 TEST_F(ChickenTest, TheBucketKeepsSixEggs) {
     OpenSolved(LEVEL_TYPE::Chicken);
     for (int egg = 0; egg < 7; ++egg) BringEggTo("Bucket");
