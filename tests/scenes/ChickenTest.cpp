@@ -76,12 +76,13 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
     EXPECT_TRUE(CanBePressed("WhiteHen"));
 }
 
-// Her stride plays as fast as she goes, whether she strolls or hurries to the grain, so that her feet do not slide.
-TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedAndPecksAtHerOwnPace) {
+// Her stride keeps to the ground as she strolls, and quickens only to a brisk step when she hurries to the grain.
+TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedUpToABriskStepAndPecksAtHerOwnPace) {
     OpenSolved(LEVEL_TYPE::Chicken);
     const SkeletonAnimation& skeleton = Puppet("WhiteHen").Skeleton();
     constexpr float kStep = 0.1f;
-    std::vector<float> strolls, hurries;  // Distance over pace, for each step that she walked throughout.
+    constexpr float kBriskest = 2;
+    std::vector<float> strides, strollPaces, hurryPaces;  // For each step that she walked throughout.
     bool pecked = false;
     for (int step = 0; step < 400; ++step) {
         if (step == 150) Tap("Girl");
@@ -96,13 +97,21 @@ TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedAndPecksAtHerOwnPace) {
         }
         if (!wasWalking || key != "walk" || skeleton.TimeScale() != pace) continue;
         const float speed = std::abs(PositionOf("WhiteHen").x - x) / kStep;
-        (speed > 0.3f ? hurries : strolls).push_back(speed / pace);
+        if (speed > 0.3f) {
+            hurryPaces.push_back(pace);
+        } else {
+            strides.push_back(speed / pace);
+            strollPaces.push_back(pace);
+        }
     }
     ASSERT_TRUE(pecked);
-    ASSERT_THAT(strolls, testing::Not(IsEmpty()));
-    ASSERT_THAT(hurries, testing::Not(IsEmpty()));
-    for (const float stride : hurries) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
-    for (const float stride : strolls) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
+    ASSERT_THAT(strides, testing::Not(IsEmpty()));
+    ASSERT_THAT(hurryPaces, testing::Not(IsEmpty()));
+    for (const float stride : strides) EXPECT_NEAR(stride, strides.front(), 0.05f * strides.front());
+    for (const float pace : hurryPaces) {
+        EXPECT_GT(pace, std::ranges::max(strollPaces));
+        EXPECT_LE(pace, kBriskest);
+    }
 }
 
 TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceOfShell) {
