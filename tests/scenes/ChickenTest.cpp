@@ -79,39 +79,15 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
 // Her stride keeps to the ground as she strolls, and quickens only to a brisk step when she hurries to the grain.
 TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedUpToABriskStepAndPecksAtHerOwnPace) {
     OpenSolved(LEVEL_TYPE::Chicken);
-    const SkeletonAnimation& skeleton = Puppet("WhiteHen").Skeleton();
-    constexpr float kStep = 0.1f;
-    constexpr float kBriskest = 2;
-    std::vector<float> strides, strollPaces, hurryPaces;  // For each step that she walked throughout.
     bool pecked = false;
-    for (int step = 0; step < 400; ++step) {
+    const auto walked = WatchWalk("WhiteHen", 400, [&](int step) {
         if (step == 150) Tap("Girl");
-        const float x = PositionOf("WhiteHen").x;
-        const float pace = skeleton.TimeScale();
-        const bool wasWalking = Puppet("WhiteHen").GetPlayKey() == "walk";
-        Wait(kStep);
-        const std::string key = Puppet("WhiteHen").GetPlayKey();
-        if (key == "eat") {
-            pecked = true;
-            EXPECT_EQ(skeleton.TimeScale(), 1);
-        }
-        if (!wasWalking || key != "walk" || skeleton.TimeScale() != pace) continue;
-        const float speed = std::abs(PositionOf("WhiteHen").x - x) / kStep;
-        if (speed > 0.3f) {
-            hurryPaces.push_back(pace);
-        } else {
-            strides.push_back(speed / pace);
-            strollPaces.push_back(pace);
-        }
-    }
-    ASSERT_TRUE(pecked);
-    ASSERT_THAT(strides, testing::Not(IsEmpty()));
-    ASSERT_THAT(hurryPaces, testing::Not(IsEmpty()));
-    for (const float stride : strides) EXPECT_NEAR(stride, strides.front(), 0.05f * strides.front());
-    for (const float pace : hurryPaces) {
-        EXPECT_GT(pace, std::ranges::max(strollPaces));
-        EXPECT_LE(pace, kBriskest);
-    }
+        if (Puppet("WhiteHen").GetPlayKey() != "eat") return;
+        pecked = true;
+        EXPECT_EQ(Puppet("WhiteHen").Skeleton().TimeScale(), 1);
+    });
+    EXPECT_TRUE(pecked);
+    ExpectStridesKeepToTheGround(walked, 0.3f);
 }
 
 TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceOfShell) {
