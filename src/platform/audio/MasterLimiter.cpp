@@ -7,6 +7,8 @@
 namespace hayloft {
 namespace {
 
+// -1.5 dBFS: under -1 dBFS with room for the peaks that a speaker rebuilds between samples.
+constexpr float kCeiling = 0.841f;
 // Long enough for the gain to fall without a click, short enough that a tap is not heard late.
 constexpr double kLookAheadSeconds = 0.004;
 // Half a wave at 50 Hz. The gain never follows the single waves of a sound above that, which would bend them, and the

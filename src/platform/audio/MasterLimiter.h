@@ -15,15 +15,11 @@ namespace hayloft {
 // half a wave of the lowest sounds, so that it never bends a wave, and then comes back smoothly.
 class MasterLimiter {
 public:
-    // -1.5 dBFS: under -1 dBFS with room for the peaks that a speaker rebuilds between samples.
-    static constexpr float kCeiling = 0.841f;
-
     explicit MasterLimiter(int rate);
 
-    // Limits the next stretch of the mix, left and right samples in turn, in place. What comes out is the mix of
-    // `Delay()` frames before.
+    // Limits the next stretch of the mix, left and right samples in turn, in place. What comes out is the mix of a
+    // look-ahead before.
     void Process(std::span<float> samples);
-    int Delay() const { return static_cast<int>(_delayed.size()); }
 
 private:
     // The gain for the frame that leaves the delay, given what the newest frame needs.

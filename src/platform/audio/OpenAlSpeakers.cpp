@@ -3,6 +3,7 @@
 #include <vector>
 
 namespace hayloft {
+
 std::unique_ptr<OpenAlSpeakers> OpenAlSpeakers::Open(ALCdevice* output) {
     if (!output) return nullptr;
     // The output mixes once a stretch of the queue, so that it never waits for more than one.
