@@ -4,24 +4,17 @@
 
 namespace hayloft {
 
+std::vector<ALCint> OpenAlMix::Attributes(std::vector<ALCint> own) {
+    own.insert(own.end(), {ALC_FREQUENCY, kRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE,
+                           ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    return own;
+}
+
 OpenAlMix::OpenAlMix() : _device(alcLoopbackOpenDeviceSOFT(nullptr), alcCloseDevice) {
-    // The mix is of floats, so that what goes over full scale reaches the limiter whole; OpenAL's own limiter would
-    // only let it touch full scale. No voice goes through an effect, and each send that a voice is ready for costs the
-    // mixer memory.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 kRate,
-                                 ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 ALC_MAX_AUXILIARY_SENDS,
-                                 0,
-                                 0};
-    if (_device) _context = alcCreateContext(_device.get(), attributes);
+    // Floats, so that what goes over full scale reaches the limiter whole.
+    const std::vector<ALCint> attributes =
+        Attributes({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    if (_device) _context = alcCreateContext(_device.get(), attributes.data());
     if (_context) alcMakeContextCurrent(_context);
 }
 

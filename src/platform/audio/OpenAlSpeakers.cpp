@@ -7,18 +7,8 @@ namespace hayloft {
 std::unique_ptr<OpenAlSpeakers> OpenAlSpeakers::Open(ALCdevice* output) {
     if (!output) return nullptr;
     // The output mixes once a stretch of the queue, so that it never waits for more than one.
-    const ALCint attributes[] = {ALC_FREQUENCY,
-                                 OpenAlMix::kRate,
-                                 ALC_REFRESH,
-                                 OpenAlMix::kRate / kFramesPerBuffer,
-                                 ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 ALC_MAX_AUXILIARY_SENDS,
-                                 0,
-                                 0};
-    ALCcontext* context = alcCreateContext(output, attributes);
+    const std::vector<ALCint> attributes = OpenAlMix::Attributes({ALC_REFRESH, OpenAlMix::kRate / kFramesPerBuffer});
+    ALCcontext* context = alcCreateContext(output, attributes.data());
     if (!context) {
         alcCloseDevice(output);
         return nullptr;
