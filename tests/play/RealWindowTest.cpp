@@ -4,6 +4,7 @@
 #include "app/Launch.h"
 #include "camera/CameraFadeController.h"
 #include "game/LevelManager.h"
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/system/Application.h"
@@ -180,6 +181,20 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     const Outcome outcome = game.get();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
+}
+
+// A child cannot leave a covered screen, so a game that has no menu to go back to ends and says why.
+TEST_F(RealWindowTest, TheProgramWithoutItsMenuEndsWithStatusOneAndItsLines) {
+    const std::filesystem::path content = TestFolder() / "content";
+    std::filesystem::copy(ProgramFolder() / "content/", content);
+    std::filesystem::remove(content / "menu.zip");
+    const VirtualDisplay display;
+    const Outcome outcome =
+        Shell(fmt::format("{} --window {}x{} --content '{}'", GameCommand(), kSize.x, kSize.y, content.string()));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, fmt::format("hayloft: error: cannot open {}: not found\n"
+                                          "hayloft: error: no template for the level Menu\n",
+                                          (content / "menu.zip").string()));
 }
 
 }  // namespace
