@@ -4,7 +4,9 @@
 
 #include "common/ObjectPoolItem.h"
 #include "motion/ObjectPosition.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "play/Solver.h"
 #include "puzzle/panel/PuzzlePanel.h"
@@ -24,9 +26,10 @@ constexpr std::string_view kScenery[] = {
     "Tractor_BgTree", "Bee_Sun",    "Chicken_Sun", "Tractor_Sun", "Veggies_Sun",
 };
 
-// Things that their own class keeps by the right edge, which the panel covers until the picture is whole: the duck
-// swims from x = 1 to the edge, on a pool that has to reach as far. The near shore, where a bucket fills, is in sight.
-constexpr std::string_view kByTheEdge[] = {"cow/Duck", "cow/Pool"};
+// Things that their own class takes to the right edge, which the panel covers until the picture is whole: the duck
+// swims from x = 1 to the edge, on a pool that has to reach as far (its near shore, where a bucket fills, is in sight),
+// and the snail crawls from x = 0 to the edge.
+constexpr std::string_view kByTheEdge[] = {"cow/Duck", "cow/Pool", "veggies/Snail"};
 
 bool IsScenery(const Puzzle_Object& prop) {
     return std::ranges::count(kScenery, prop.GetType().Name()) > 0 ||
@@ -37,8 +40,17 @@ bool IsLent(Puzzle_Object& object) {
     return dynamic_cast<PooledObject*>(&object) || object.GetComponent<ObjectPoolItem>();
 }
 
+// Whether any of its pictures is drawn now: a fruit that has still to grow is not.
+bool IsDrawn(const Puzzle_Object& object) {
+    return std::ranges::any_of(object.Object().GetComponentsInChildren<Renderer>(), [](const Renderer* renderer) {
+        const Rect bounds = renderer->Bounds();
+        return renderer->IsLive() && !dynamic_cast<const ParticleSystem*>(renderer) && renderer->Alpha() > 0 &&
+               bounds.width > 0 && bounds.height > 0;
+    });
+}
+
 bool IsToBeSeen(Puzzle_Object& object) {
-    if (!object.IsLive() || IsLent(object)) return false;
+    if (!object.IsLive() || IsLent(object) || !IsDrawn(object)) return false;
     return object.SlotContainer() ? object.IsCollectComplete() : !IsScenery(object);
 }
 
@@ -103,6 +115,8 @@ private:
 }  // namespace
 
 std::vector<SightBreach> WatchSight(Player& player) {
+    // Every object of the level has had its Init once the panel offers pieces.
+    player.WaitUntil([] { return PiecesLeft() > 0; }, "the panel's pieces");
     SightWatch watch(player.View());
     struct StopWatching {
         Player& player;
