@@ -22,12 +22,9 @@ constexpr IntVec2 kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 108
 constexpr LEVEL_TYPE kStillOutOfSight[] = {
     LEVEL_TYPE::Bee,        // the dog, the boy, the rabbit and the flowers
     LEVEL_TYPE::Chicken,    // the dog, and at 4:3 the duck's pool and the tree
-    LEVEL_TYPE::Horse,      // the girl, the worm and the bee
-    LEVEL_TYPE::Insects,    // the aubergine and the pepper
-    LEVEL_TYPE::Pig,        // the kennel, the bone, the turkey and the oak
+    LEVEL_TYPE::Horse,      // the worm and the bee, which leave the view by their class
     LEVEL_TYPE::Scarecrow,  // the sunflower
     LEVEL_TYPE::Sheep,      // the dog at the left edge
-    LEVEL_TYPE::Tractor,    // the tractor and its truck, the digger
 };
 
 std::vector<std::string> Described(const std::vector<SightBreach>& breaches) {
