@@ -20,7 +20,6 @@ constexpr IntVec2 kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 108
 
 // The scenes that are still to be recomposed, so that their things stay in sight.
 constexpr LEVEL_TYPE kStillOutOfSight[] = {
-    LEVEL_TYPE::Bee,        // the dog, the boy, the rabbit and the flowers
     LEVEL_TYPE::Chicken,    // the dog, and at 4:3 the duck's pool and the tree
     LEVEL_TYPE::Horse,      // the worm and the bee, which leave the view by their class
     LEVEL_TYPE::Scarecrow,  // the sunflower
