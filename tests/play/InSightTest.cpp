@@ -18,15 +18,6 @@ using testing::IsEmpty;
 // The four shapes of screen that a scene is composed for: 4:3, 16:10, 16:9 and 21:9.
 constexpr IntVec2 kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}};
 
-// The scenes that are still to be recomposed, so that their things stay in sight.
-constexpr LEVEL_TYPE kStillOutOfSight[] = {
-    LEVEL_TYPE::Chicken,  // at 4:3 the hens' stretches are wider than the free band
-    LEVEL_TYPE::Horse,    // the girl, the worm and the bee
-    LEVEL_TYPE::Insects,  // the aubergine and the pepper
-    LEVEL_TYPE::Pig,      // the kennel, the bone, the turkey and the oak
-    LEVEL_TYPE::Tractor,  // the tractor and its truck, the digger
-};
-
 std::vector<std::string> Described(const std::vector<SightBreach>& breaches) {
     std::vector<std::string> lines;
     for (const SightBreach& breach : breaches) lines.push_back(Describe(breach));
@@ -38,7 +29,6 @@ class InSightTest : public PuzzleSceneTest {};
 class EverySceneInSightTest : public InSightTest, public testing::WithParamInterface<LEVEL_TYPE> {};
 
 TEST_P(EverySceneInSightTest, KeepsEveryPlacedPieceAndNeededPropInSightOnEveryShape) {
-    if (std::ranges::count(kStillOutOfSight, GetParam()) > 0) GTEST_SKIP() << "still to be recomposed";
     for (const IntVec2 size : kShapes) {
         SCOPED_TRACE(testing::PrintToString(size));
         Open(GetParam(), size);
