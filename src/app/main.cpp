@@ -6,6 +6,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
 #include "platform/window/Desktop.h"
 #include "platform/window/Window.h"
@@ -61,7 +62,7 @@ int Play(const Options& options) {
     if (!start) return kFailed;
     start->SetActive(true);
     window.Run(world);
-    return 0;
+    return Application::ExitStatus();
 }
 
 }  // namespace

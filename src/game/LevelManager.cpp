@@ -12,6 +12,9 @@
 namespace hayloft {
 namespace {
 
+// The status that the game ends with when it has no menu to go back to.
+constexpr int kNoMenu = 1;
+
 std::string LocationOf(const std::string& url) {
     return Application::IsEditor() ? fmt::format("file://{}/{}", Application::StreamingAssetsPath(), url)
                                    : fmt::format("jar:file://{}!assets/{}", Application::DataPath(), url);
@@ -78,20 +81,29 @@ void LevelManager::LoadLevel(LEVEL_TYPE levelToLoad) {
 Routine LevelManager::OnLoadLevel(LEVEL_TYPE levelToLoad) {
     if (_levelPrev != LEVEL_TYPE::EXIT && _loading._isUse) co_await OpenLoading();
 
-    Ref<GameMainClass> prefab = _defaultInstantiate == INSTANTIATE_TYPE::prefab ? GetPrefab(levelToLoad) : nullptr;
-    if (const LevelManager_BundleAsset* entry = prefab ? nullptr : GetBundleAsset(levelToLoad)) {
-        co_await OnLoadBundleAsset(entry->_bundlePath, _loading.loading);
-        prefab = GetPrefab(entry->_bundlePath);
-    }
-    if (!prefab) prefab = GetPrefab(levelToLoad);
+    Ref<GameMainClass> prefab;
+    co_await FetchTemplate(levelToLoad, &prefab);
+    // Nobody can leave a screen that stays covered, least of all a small child. A level that cannot be had gives way
+    // to the menu, while the loading screen, if any, is still up; without the menu the game cannot go on at all.
+    if (!prefab && levelToLoad != LEVEL_TYPE::Menu) co_await FetchTemplate(LEVEL_TYPE::Menu, &prefab);
 
     if (_loading.loading) co_await CloseLoading();
     co_await NextFrame();
     if (prefab) {
         Place(*prefab);
     } else {
-        Log::Error("no template for the level {}", EnumName(levelToLoad));
+        Application::Quit(kNoMenu);
     }
+}
+
+Routine LevelManager::FetchTemplate(LEVEL_TYPE level, Ref<GameMainClass>* prefab) {
+    *prefab = _defaultInstantiate == INSTANTIATE_TYPE::prefab ? GetPrefab(level) : nullptr;
+    if (const LevelManager_BundleAsset* entry = *prefab ? nullptr : GetBundleAsset(level)) {
+        co_await OnLoadBundleAsset(entry->_bundlePath, _loading.loading);
+        *prefab = GetPrefab(entry->_bundlePath);
+    }
+    if (!*prefab) *prefab = GetPrefab(level);
+    if (!*prefab) Log::Error("no template for the level {}", EnumName(level));
 }
 
 Routine LevelManager::OpenLoading() {

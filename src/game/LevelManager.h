@@ -68,6 +68,8 @@ protected:
 
 private:
     Routine OnLoadLevel(LEVEL_TYPE levelToLoad);
+    // None, after an error line, when neither source has it.
+    Routine FetchTemplate(LEVEL_TYPE level, Ref<GameMainClass>* prefab);
     Routine OpenLoading();
     Routine CloseLoading();
     Routine OnLoadBundleAsset(LevelManager_BundlePath bundlePath, Ref<LevelLoading> loading);

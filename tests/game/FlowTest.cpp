@@ -73,13 +73,14 @@ TEST_F(FlowTest, RunsFromBundlesInAPackage) {
     PlayTheWholeRoad();
 }
 
-TEST_F(FlowTest, ALevelThatThePackageLacksIsNamedInTheLog) {
+TEST_F(FlowTest, ALevelThatThePackageLacksIsNamedInTheLogAndTheMenuComesBack) {
     const fs::path package = MakePackage();
     fs::remove(package / "assets/yard.zip");
     LaunchFixture({.screen = "bundled", .package = package});
-    Do("wait:1 tap:0,0 wait:3");
+    Do("wait:1 tap:0,0");
+    Expect(Preloader);
+    Expect(Menu);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("yard.zip"), HasSubstr("Cow")));
-    EXPECT_EQ(CurrentLevel(), EXIT);
 }
 
 TEST_F(FlowTest, TheBackKeyOnAnyFrameOfTheLoadingScreenStillBringsTheLevel) {

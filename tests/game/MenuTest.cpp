@@ -20,11 +20,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The shipped menu, on the narrowest screen.
+// The shipped menu, on an upright tablet, which shows it at the narrowest shape.
 class MenuTest : public PlayTest {
 protected:
     void Open(int levelsDone = 0, bool hasOtherApp = false) {
-        Launch({.size = {1024, 768}});
+        Launch({.size = {768, 1024}});
         ConfigGames::SetLevelCompleteCount(levelsDone);
         if (hasOtherApp) {
             std::filesystem::create_directories(TestFolder() / "CrossProm");

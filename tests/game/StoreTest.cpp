@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/store/ConfigApp.h"
 #include "game/store/CrossProm.h"
 #include "platform/system/Application.h"
 #include "support/WorldTest.h"
@@ -33,6 +34,43 @@ TEST_F(StoreTest, EachStoreHasItsOwnLinksAndEscapesWhatGoesInThem) {
         StoreController::OtherApps();
         StoreController::Cross("x&y=1");
         EXPECT_EQ(Application::OpenedLinks(), links) << store;
+    }
+}
+
+// With the settings damaged, or without this app's identifier, there is no page to open.
+TEST_F(StoreTest, ALinkThatNamesNoAppIsNotOpenedAndALineSaysWhy) {
+    // This store opens no other app's page at all.
+    const std::string huaweiLine = "appmarket://details?id= is not opened: the app has no identifier in this store";
+    const std::string googleLine = "market://details?id= is not opened: the app has no identifier in this store";
+    const std::tuple<std::string, std::vector<std::string>, size_t> cases[] = {
+        {R"({"store": "amazon", )", {googleLine, googleLine}, 1},
+        {R"({"store": "googlePlay", "googlePlayId": ""})", {googleLine, googleLine}, 0},
+        {R"({"store": "huawei"})", {huaweiLine}, 0},
+    };
+    for (const auto& [settings, lines, errors] : cases) {
+        Restart();
+        AddFile("Settings/store.json", settings);
+        StoreController::Rate();
+        StoreController::Cross("");
+        EXPECT_THAT(Application::OpenedLinks(), testing::IsEmpty()) << settings;
+        EXPECT_EQ(TakeWarnings(), lines) << settings;
+        EXPECT_EQ(TakeErrors().size(), errors) << settings;
+    }
+}
+
+TEST_F(StoreTest, TheSupportAddressIsEscapedSoThatItAddsNoHeaders) {
+    const std::string end = "?subject=Hayloft&body=";
+    const std::pair<std::string, std::string> cases[] = {
+        {"help+hay@example.org", "mailto:help+hay@example.org" + end},
+        {"help@example.org?cc=boss@example.org&bcc=all@example.org",
+         "mailto:help@example.org%3Fcc%3Dboss@example.org%26bcc%3Dall@example.org" + end},
+        {"a b#c%d@example.org", "mailto:a%20b%23c%25d@example.org" + end},
+    };
+    for (const auto& [address, link] : cases) {
+        Restart();
+        AddFile("Settings/store.json", R"({"supportEmail": ")" + address + "\"}");
+        ConfigApp::EmailSend();
+        EXPECT_THAT(Application::OpenedLinks(), testing::ElementsAre(link)) << address;
     }
 }
 

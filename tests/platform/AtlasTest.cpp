@@ -28,16 +28,26 @@ TEST_F(AtlasTest, SpritesKeepTheirPivotsBordersAndPieces) {
     EXPECT_THROW(bundle->Load<Sprite>("puppet/doll"), DataError);
 }
 
-TEST_F(AtlasTest, ADamagedPageIsOneErrorLine) {
+// Whether it is found at once or only while the page is unpacked, the line names the bundle that holds it.
+TEST_F(AtlasTest, ADamagedPageIsOneErrorLineThatNamesItsBundle) {
     Canvas::Open();
     const auto bundle = Resources::OpenBundle("file://" + (Resources::Folder() / "puppet.zip").string());
     const std::string page = bundle->Require("atlas/0.zst");
     const std::string wrongChecksum = page.substr(0, page.size() - 1) + static_cast<char>(~page.back());
+    const std::string wrongStart = static_cast<char>(~page.front()) + page.substr(1);
     AddFile("atlas/index", bundle->Require("atlas/index"));
-    for (const std::string& damaged : {page.substr(0, page.size() / 2), wrongChecksum}) {
+    const std::string files = Resources::Common().SourceOf("atlas/index");
+    EXPECT_THAT(files, testing::EndsWith("/files"));
+    for (const std::string& damaged : {page.substr(0, page.size() / 2), wrongChecksum, wrongStart}) {
         AddFile("atlas/0.zst", damaged);
-        Atlas::Load(Resources::Common(), "atlas");
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre("atlas/0.zst is damaged"));
+        std::vector<std::string> lines;
+        try {
+            Atlas::Load(Resources::Common(), "atlas");
+        } catch (const DataError& error) {
+            lines.emplace_back(error.what());
+        }
+        for (std::string& line : TakeErrors()) lines.push_back(std::move(line));
+        EXPECT_THAT(lines, testing::ElementsAre(files + ": atlas/0.zst is damaged"));
     }
 }
 

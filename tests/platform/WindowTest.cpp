@@ -29,7 +29,7 @@ protected:
     void Play(std::optional<IntVec2> size, const std::function<Routine()>& user) {
         Window window(size);
         window.Attach();
-        Build(R"({"components": {"Camera": {"background": "#FF0000"}}})");
+        Build(R"({"components": {"Camera": {"background": "#FF0000", "border": "#0000FF"}}})");
         const auto playAndQuit = [&]() -> Routine {
             co_await user();
             Application::Quit();
@@ -44,7 +44,10 @@ protected:
         EXPECT_TRUE(holds());
     }
 
-    VirtualDisplay _display;
+    // Another display than the usual one, which has to come before the window.
+    void UseDisplay(IntVec2 size) { _display.emplace(size); }
+
+    std::optional<VirtualDisplay> _display{std::in_place};
 };
 
 TEST_F(WindowTest, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
@@ -58,11 +61,43 @@ TEST_F(WindowTest, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
         co_await Until([] { return Input::GetMouse().wentUp; });
 
         const Pixels shot = Canvas::Shot();
-        EXPECT_THAT(shot.At({400, 98}), LooksLike(Color{0, 0, 0}));
+        EXPECT_THAT(shot.At({400, 98}), LooksLike(Color{0, 0, 1}));
         EXPECT_THAT(shot.At({400, 102}), LooksLike(Color{1, 0, 0}));
 
         Xdotool("getwindowfocus key --window 0 Escape");
         co_await Until(&Input::WasBackPressed);
+    });
+}
+
+TEST_F(WindowTest, AnUprightWindowShowsThePictureAt4To3BetweenBordersThatTakeNoPress) {
+    constexpr IntVec2 kUpright{768, 1024};
+    UseDisplay(kUpright);
+    Play(kUpright, []() -> Routine {
+        EXPECT_EQ(Screen::Size(), IntVec2(768, 576));
+        // The click on the top border goes unseen, so the press that the game sees is the one in the middle.
+        Xdotool("windowmove 0 0 windowfocus --sync mousemove 300 100 click 1 mousemove 300 500 mousedown 1");
+        co_await Until([] { return Input::GetMouse().wentDown; });
+        EXPECT_THAT(Input::GetMouse().position, IsNear(Vec2(300.5f, 299.5f)));
+        // Dragged onto the bottom border, it holds on at the picture's edge.
+        Xdotool("mousemove 300 1000 mouseup 1");
+        co_await Until([] { return Input::GetMouse().wentUp; });
+        EXPECT_THAT(Input::GetMouse().position, IsNear(Vec2(300.5f, 0)));
+
+        // A finger that lands on a border is not the game's, even once it moves onto the picture.
+        PushFinger(SDL_FINGERDOWN, 1, {0.5f, 0.05f});
+        PushFinger(SDL_FINGERDOWN, 2, {0.25f, 0.5f});
+        co_await NextFrame();
+        PushFinger(SDL_FINGERMOTION, 1, {0.5f, 0.5f});
+        PushFinger(SDL_FINGERMOTION, 2, {0.25f, 0.99f});
+        co_await NextFrame();
+        EXPECT_EQ(Input::Touches().size(), 1);
+        EXPECT_THAT(Input::Touches().front().position, IsNear(Vec2(192, 0)));
+        PushFinger(SDL_FINGERUP, 1, {0.5f, 0.5f});
+        PushFinger(SDL_FINGERUP, 2, {0.25f, 0.99f});
+
+        const Pixels shot = Canvas::Shot();
+        for (const int y : {0, 223, 800, 1023}) EXPECT_THAT(shot.At({384, y}), LooksLike(Color{0, 0, 1}));
+        for (const int y : {224, 799}) EXPECT_THAT(shot.At({384, y}), LooksLike(Color{1, 0, 0}));
     });
 }
 

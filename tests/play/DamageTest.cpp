@@ -3,13 +3,16 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "camera/CameraFadeController.h"
 #include "game/ConfigGames.h"
 #include "platform/content/Archive.h"
 #include "platform/content/Resources.h"
 #include "platform/core/RandomGenerator.h"
 #include "platform/render/Canvas.h"
+#include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
 #include "play/Levels.h"
 #include "support/PuzzleSceneTest.h"
@@ -18,6 +21,7 @@ namespace hayloft {
 namespace {
 
 namespace fs = std::filesystem;
+using enum LEVEL_TYPE;
 
 // The shipped game on files that a failing disk or a careless editor has been at.
 class DamageTest : public PuzzleSceneTest {
@@ -32,6 +36,23 @@ protected:
         fs::create_directories(file.parent_path());
         fs::remove(file);
         std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // The shipped content, for a test to damage.
+    static fs::path CopyOfContent() {
+        const fs::path content = TestFolder() / "content";
+        fs::remove_all(content);
+        fs::copy(ProgramFolder() / "content/", content);
+        return content;
+    }
+
+    // Without bytes the file is gone.
+    static void Replace(const fs::path& file, const std::optional<std::string>& bytes) {
+        if (bytes) {
+            WriteFile(file, *bytes);
+        } else {
+            fs::remove(file);
+        }
     }
 
     // Cuts it short, or changes a few bytes: half of them near its ends, where an archive has its texts and its list.
@@ -50,9 +71,8 @@ private:
     RandomGenerator _random{1};
 };
 
-TEST_F(DamageTest, AMutatedBundleGivesAnErrorLineOrAPuzzleToPlay) {
-    const fs::path content = TestFolder() / "content";
-    fs::copy(ProgramFolder() / "content/", content);
+TEST_F(DamageTest, AMutatedBundleGivesAnErrorLineAndTheMenuOrAPuzzleToPlay) {
+    const fs::path content = CopyOfContent();
     const std::string whole = ReadFile(content / "cow.zip");
     int refused = 0;
     for (int trial = 0; trial < 24; ++trial) {
@@ -61,12 +81,74 @@ TEST_F(DamageTest, AMutatedBundleGivesAnErrorLineOrAPuzzleToPlay) {
         Do("wait:1");
         Canvas::Shot();
         const bool isRefused = !TakeErrors().empty();
-        EXPECT_TRUE(isRefused || CurrentLevel() == LEVEL_TYPE::Cow) << trial;
+        EXPECT_TRUE(CurrentLevel() == Cow || (isRefused && CurrentLevel() == Menu)) << trial;
+        EXPECT_EQ(CameraFadeController::instance->Alpha(), 0) << trial;
         Do("monkey:5");
         TakeErrors();
         refused += isRefused;
     }
     EXPECT_GT(refused, 0);
+}
+
+// Reached as the game opens, or from the menu through the loading screen.
+TEST_F(DamageTest, ALevelThatCannotBeLoadedGivesBackTheMenuWhichStillPlaysAndQuits) {
+    const fs::path content = CopyOfContent();
+    const std::string whole = ReadFile(content / "cow.zip");
+    const std::optional<std::string> damages[] = {std::nullopt, whole.substr(0, whole.size() / 2), "PK\3\4"};
+    for (const std::optional<std::string>& damage : damages) {
+        for (const bool isFromMenu : {false, true}) {
+            const std::string trial =
+                fmt::format("{} bytes, from the menu: {}", damage ? damage->size() : 0, isFromMenu);
+            Replace(content / "cow.zip", damage);
+            Launch({.level = isFromMenu ? "" : "Cow", .content = content});
+            if (isFromMenu) {
+                WaitForLevel(Game(), Menu);
+                Tap("Levels/Cow");
+                Game().WaitUntil([] { return CurrentLevel() == Preloader; }, "the loading screen");
+            }
+            WaitForLevel(Game(), Menu);
+            EXPECT_THAT(TakeErrors(), testing::Contains("no template for the level Cow")) << trial;
+
+            Tap("Levels/Scarecrow");
+            WaitForLevel(Game(), Scarecrow);
+            Do("back");
+            WaitForLevel(Game(), Menu);
+            Do("back wait:1");
+            EXPECT_TRUE(Application::IsQuitting()) << trial;
+            EXPECT_EQ(Application::ExitStatus(), 0) << trial;
+        }
+    }
+}
+
+// Whether it is missing at the start or on the way back, through the loading screen or not, it is tried once.
+TEST_F(DamageTest, WithoutItsMenuTheGameEndsWithStatusOne) {
+    const fs::path content = CopyOfContent();
+    const std::string cow = ReadFile(content / "cow.zip");
+    struct Case {
+        std::string level;
+        std::string steps;
+        bool hasCow;
+        std::vector<std::string> errors;
+    };
+    const std::string noMenu = "no template for the level Menu";
+    const Case cases[] = {
+        {"", "wait:1", true, {"menu.zip", noMenu}},
+        {"Cow", "wait:2 back wait:3", true, {"menu.zip", noMenu}},
+        {"Cow", "wait:1", false, {"cow.zip", "no template for the level Cow", "menu.zip", noMenu}},
+    };
+    fs::remove(content / "menu.zip");
+    for (const Case& trial : cases) {
+        Replace(content / "cow.zip", trial.hasCow ? std::optional(cow) : std::nullopt);
+        Launch({.level = trial.level, .content = content});
+        Do(trial.steps);
+        EXPECT_TRUE(Application::IsQuitting()) << trial.steps;
+        EXPECT_EQ(Application::ExitStatus(), 1) << trial.steps;
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), trial.errors.size()) << trial.steps;
+        for (size_t line = 0; line < errors.size(); ++line) {
+            EXPECT_THAT(errors[line], testing::HasSubstr(trial.errors[line])) << trial.steps;
+        }
+    }
 }
 
 TEST_F(DamageTest, MutatedTextsListsAndPreferencesLeaveAMenuThatWorks) {

@@ -4,8 +4,12 @@
 #include "app/Launch.h"
 #include "camera/CameraFadeController.h"
 #include "game/LevelManager.h"
+#include "platform/content/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/system/Application.h"
+#include "platform/system/Letterbox.h"
+#include "platform/system/Screen.h"
 #include "platform/window/Window.h"
 #include "play/Levels.h"
 #include "puzzle/panel/PuzzlePanel.h"
@@ -27,9 +31,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::minutes kPatience{3};
 constexpr IntVec2 kSize = VirtualDisplay::kSize;
 
+// The window is at the display's corner, and its picture at the middle of it, as large as at the start.
 std::string MouseTo(Vec2 place) {
-    const Vec2 half = Vec2(kSize) / 2.0f;
-    const IntVec2 pixel = half + Vec2(place.x, -place.y) * half.y;
+    const IntVec2 pixel = Vec2(Screen::WindowSize()) / 2.0f + Vec2(place.x, -place.y) * (Screen::Height() / 2.0f);
     return fmt::format("mousemove {} {}", pixel.x, pixel.y);
 }
 
@@ -94,6 +98,7 @@ protected:
 
     static Routine PlayAndLeave() {
         co_await Until([] { return IsRevealed(LEVEL_TYPE::Menu); }, "the menu");
+        ExpectTheBorderAround(Canvas::Shot());
         Xdotool("windowfocus --sync " + MouseTo(CowButton()) + " click 1");
         co_await Until([] { return IsRevealed(LEVEL_TYPE::Cow); }, "the Cow scene");
         co_await DragThePieceOnTop();
@@ -102,21 +107,45 @@ protected:
         PressEscape();
         co_await Until([] { return false; }, "the game to quit");
     }
+
+    // The picture is never narrower than 4:3, and whatever of the window it leaves shows the border and nothing else.
+    static void ExpectTheBorderAround(const Pixels& shot) {
+        const Rect picture = Letterbox(Screen::WindowSize(), Screen::Size()).Area();
+        EXPECT_GE(picture.width * 3, picture.height * 4);
+        const Color border = Camera::Main()->Border();
+        int others = 0;
+        for (int y = 0; y < shot.Size().y; ++y) {
+            if (picture.Contains({picture.x, static_cast<float>(shot.Size().y - y) - 0.5f})) continue;
+            for (int x = 0; x < shot.Size().x; x += kBorderStep) others += !AreAlike(shot.At({x, y}), border);
+        }
+        EXPECT_EQ(others, 0);
+    }
+
+    // The game runs inside the test, which can then tell which piece the shuffle has put on top.
+    static void PlayInWindow(IntVec2 size) {
+        const VirtualDisplay display(size);
+        Window window(size);
+        World world;
+        window.Attach();
+        RegisterGameTypes();
+        SceneObject& start = *LoadScreenTemplate(kStartScene);
+        start.SetActive(true);
+        start.GetTransform().StartRoutine("User", PlayAndLeave());
+        window.Run(world);
+        EXPECT_EQ(LevelManager::instance->LevelPrev(), LEVEL_TYPE::Cow);
+        EXPECT_EQ(CurrentLevel(), LEVEL_TYPE::Menu);
+    }
+
+    static constexpr int kBorderStep = 16;
 };
 
-// The game runs inside the test, which can then tell which piece the shuffle has put on top.
 TEST_F(RealWindowTest, AClickOpensTheCowADraggedPieceSnapsInAndEscapeLeadsOut) {
-    const VirtualDisplay display;
-    Window window(kSize);
-    World world;
-    window.Attach();
-    RegisterGameTypes();
-    SceneObject& start = *LoadScreenTemplate(kStartScene);
-    start.SetActive(true);
-    start.GetTransform().StartRoutine("User", PlayAndLeave());
-    window.Run(world);
-    EXPECT_EQ(LevelManager::instance->LevelPrev(), LEVEL_TYPE::Cow);
-    EXPECT_EQ(CurrentLevel(), LEVEL_TYPE::Menu);
+    PlayInWindow(kSize);
+}
+
+// A tablet held upright shows the whole of every scene between two borders, and plays the same.
+TEST_F(RealWindowTest, AnUprightWindowPlaysThePictureBetweenBorders) {
+    PlayInWindow({768, 1024});
 }
 
 // The program itself, of which the test knows only what the display shows.
@@ -152,6 +181,20 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     const Outcome outcome = game.get();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
+}
+
+// A child cannot leave a covered screen, so a game that has no menu to go back to ends and says why.
+TEST_F(RealWindowTest, TheProgramWithoutItsMenuEndsWithStatusOneAndItsLines) {
+    const std::filesystem::path content = TestFolder() / "content";
+    std::filesystem::copy(ProgramFolder() / "content/", content);
+    std::filesystem::remove(content / "menu.zip");
+    const VirtualDisplay display;
+    const Outcome outcome =
+        Shell(fmt::format("{} --window {}x{} --content '{}'", GameCommand(), kSize.x, kSize.y, content.string()));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, fmt::format("hayloft: error: cannot open {}: not found\n"
+                                          "hayloft: error: no template for the level Menu\n",
+                                          (content / "menu.zip").string()));
 }
 
 }  // namespace

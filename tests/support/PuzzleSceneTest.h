@@ -13,6 +13,8 @@ namespace hayloft {
 class PuzzleSceneTest : public PlayTest {
 protected:
     static constexpr IntVec2 kTablet{1024, 768};
+    // Held upright, it shows the same 4:3 picture between two borders.
+    static constexpr IntVec2 kUpright{768, 1024};
     static constexpr IntVec2 kWide{1920, 1080};
     static constexpr IntVec2 kWidest{2520, 1080};
 

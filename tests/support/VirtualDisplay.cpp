@@ -13,11 +13,11 @@
 
 namespace hayloft {
 
-VirtualDisplay::VirtualDisplay() : _folder(TestFolder()) {
+VirtualDisplay::VirtualDisplay(IntVec2 size) : _size(size), _folder(TestFolder()) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     const std::string writeEnd = std::to_string(ends[1]);
-    const std::string screen = fmt::format("{}x{}x24", kSize.x, kSize.y);
+    const std::string screen = fmt::format("{}x{}x24", _size.x, _size.y);
     _server = fork();
     if (_server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -44,8 +44,8 @@ VirtualDisplay::~VirtualDisplay() {
 Pixels VirtualDisplay::Shot() const {
     // The server keeps its screen at the end of this file, with blue first and no opacity.
     std::ifstream file(_folder / "Xvfb_screen0", std::ios::binary);
-    const int length = kSize.x * kSize.y * Pixels::kRgba;
-    Pixels shot(kSize);
+    const int length = _size.x * _size.y * Pixels::kRgba;
+    Pixels shot(_size);
     std::uint8_t* const bytes = shot.Row(0);
     if (!file.seekg(-length, std::ios::end).read(reinterpret_cast<char*>(bytes), length)) {
         throw std::runtime_error("cannot read the screen of Xvfb");

@@ -13,7 +13,7 @@ class VirtualDisplay {
 public:
     static constexpr IntVec2 kSize{800, 600};
 
-    VirtualDisplay();
+    explicit VirtualDisplay(IntVec2 size = kSize);
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
@@ -22,6 +22,7 @@ public:
     Pixels Shot() const;
 
 private:
+    IntVec2 _size;
     std::filesystem::path _folder;
     pid_t _server = 0;
 };

@@ -107,8 +107,12 @@ int Player::FramesIn(float seconds) const {
 }
 
 // Every screen's view is two units high around the origin.
-Vec2 Player::ToScreen(Vec2 place) const {
-    const Vec2 half = Vec2(_options.size) / 2.0f;
+Rect Player::View() {
+    return Rect::Around(Vec2(0), Vec2(Screen::Size()) * (2.0f / static_cast<float>(Screen::Height())));
+}
+
+Vec2 Player::ToScreen(Vec2 place) {
+    const Vec2 half = Vec2(Screen::Size()) / 2.0f;
     return half + place * half.y;
 }
 

@@ -14,6 +14,7 @@ namespace hayloft {
 struct PlayOptions {
     // A LEVEL_TYPE to open on, in place of the start scene's own choice.
     std::string level;
+    // Of the window. The game's picture fills it from 4:3 up.
     IntVec2 size{1280, 720};
     // The width in pixels of a notch on the left.
     int inset = 0;
@@ -45,9 +46,7 @@ public:
     float FrameTime() const { return 1.0f / static_cast<float>(_options.fps); }
     int FramesIn(float seconds) const;
     // What the screen shows of the world.
-    Rect View() const {
-        return Rect::Around(Vec2(0), Vec2(_options.size) * (2.0f / static_cast<float>(_options.size.y)));
-    }
+    static Rect View();
 
     // Nothing moves any more once the game has quit.
     void Frame();
@@ -74,7 +73,7 @@ protected:
 
 private:
     void Launch();
-    Vec2 ToScreen(Vec2 place) const;
+    static Vec2 ToScreen(Vec2 place);
     Vec2& PlaceOf(int finger);
 
     PlayOptions _options;

@@ -7,7 +7,8 @@
 namespace hayloft {
 
 void ConfigApp::EmailSend() {
-    Application::OpenUrl("mailto:" + StoreSettings::Get().supportEmail +
+    // An address keeps its "@" and "+", but a "?" or "&" in the setting must not start headers of its own.
+    Application::OpenUrl("mailto:" + EscapeUrl(StoreSettings::Get().supportEmail, "@+") +
                          "?subject=" + EscapeURL(Application::ProductName()) + "&body=");
 }
 

@@ -25,6 +25,8 @@ public:
     std::optional<std::string> Read(std::string_view path) const;
     // The names in a folder; "" is the top.
     std::vector<std::string> List(std::string_view folder) const;
+    // Its file, for error lines; for one inside another, the outer file and the path in there.
+    const std::string& Source() const { return _source; }
 
 private:
     // With an outer archive, `source` is a path inside that.

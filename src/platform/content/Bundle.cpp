@@ -45,6 +45,11 @@ std::string Bundle::Require(std::string_view path) const {
     return std::move(*bytes);
 }
 
+std::string Bundle::SourceOf(std::string_view path) const {
+    const auto archive = std::ranges::find_if(_archives, [&](const auto& one) { return one->Has(path); });
+    return archive == _archives.end() ? "" : (*archive)->Source();
+}
+
 std::vector<std::string> Bundle::List(std::string_view folder) const {
     std::set<std::string> names;
     for (const auto& archive : _archives) {

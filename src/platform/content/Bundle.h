@@ -37,6 +37,8 @@ public:
     std::string Require(std::string_view path) const;
     // The sorted names in a folder.
     std::vector<std::string> List(std::string_view folder) const;
+    // For error lines: the file of the archive that a path is read from, or the empty text when none has it.
+    std::string SourceOf(std::string_view path) const;
 
     // Everyone who asks for a name shares one asset. Throws a DataError.
     template <class T>

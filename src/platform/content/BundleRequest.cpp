@@ -19,7 +19,8 @@ void BundleRequest::Advance() {
         try {
             _bundle->LoadAndKeep<Atlas>("atlas");
         } catch (const DataError& error) {
-            Log::Error("{}: {}", _location, error.what());
+            // The atlas names its bundle itself.
+            Log::Error("{}", error.what());
             _bundle.reset();
         }
         ReturnFreedMemory();

@@ -46,11 +46,12 @@ std::u32string DecodeUtf8(std::string_view text) {
     return letters;
 }
 
-std::string EscapeUrl(std::string_view text) {
+std::string EscapeUrl(std::string_view text, std::string_view alsoPlain) {
     std::string escaped;
     for (const char c : text) {
         const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             std::string_view("-._~").find(c) != std::string_view::npos;
+                             std::string_view("-._~").find(c) != std::string_view::npos ||
+                             alsoPlain.find(c) != std::string_view::npos;
         escaped += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;

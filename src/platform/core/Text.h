@@ -19,7 +19,7 @@ constexpr char32_t kBrokenLetter = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view text);
 
-// Percent-encodes everything but letters, digits and "-._~".
-std::string EscapeUrl(std::string_view text);
+// Percent-encodes everything but letters, digits, "-._~" and what `alsoPlain` holds.
+std::string EscapeUrl(std::string_view text, std::string_view alsoPlain = {});
 
 }  // namespace hayloft

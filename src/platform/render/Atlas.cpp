@@ -58,13 +58,14 @@ private:
     std::shared_ptr<ZSTD_DStream> _stream{ZSTD_createDStream(), ZSTD_freeDStream};
 };
 
-Page LoadPage(const Bundle& bundle, const std::string& path, const DataNode& data) {
+// `source` is the bundle's file, which the reader's error line names, since it comes long after the bundle's.
+Page LoadPage(const Bundle& bundle, const std::string& source, const std::string& path, const DataNode& data) {
     const std::vector<float> sides = data.Floats(2, 2);
     const IntVec2 size(glm::clamp(Vec2(sides[0], sides[1]), 1.0f, static_cast<float>(kLongestPageSide)));
     std::string packed = bundle.Require(path);
     if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != ByteCount(size))
         throw DataError(path + " is damaged");
-    return {size, std::make_shared<Texture>(size, PageReader(path, std::move(packed), size))};
+    return {size, std::make_shared<Texture>(size, PageReader(source + ": " + path, std::move(packed), size))};
 }
 
 // Edges land on a grid on which floats add up exactly, so that no seam can open between two pieces.
@@ -108,14 +109,20 @@ Sprite ReadSprite(const DataNode& data, const std::vector<Page>& pages) {
 
 Asset<Atlas> Atlas::Load(Bundle& bundle, const std::string& name) {
     const auto atlas = std::make_shared<Atlas>();
-    if (!bundle.Has(name + "/index")) return atlas;
-    const DataNode index = DataNode::Parse(bundle.Require(name + "/index"));
-    std::vector<Page> pages;
-    for (const DataNode& page : index["pages"].Items()) {
-        pages.push_back(LoadPage(bundle, fmt::format("{}/{}.zst", name, pages.size()), page));
+    const std::string indexPath = name + "/index";
+    if (!bundle.Has(indexPath)) return atlas;
+    const std::string source = bundle.SourceOf(indexPath);
+    try {
+        const DataNode index = DataNode::Parse(bundle.Require(indexPath));
+        std::vector<Page> pages;
+        for (const DataNode& page : index["pages"].Items()) {
+            pages.push_back(LoadPage(bundle, source, fmt::format("{}/{}.zst", name, pages.size()), page));
+        }
+        for (const auto& [sprite, data] : index["sprites"].Members())
+            atlas->_sprites.emplace(sprite, ReadSprite(data, pages));
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", source, error.what()));
     }
-    for (const auto& [sprite, data] : index["sprites"].Members())
-        atlas->_sprites.emplace(sprite, ReadSprite(data, pages));
     return atlas;
 }
 

@@ -18,6 +18,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("layers", &Camera::_layers);
     type.Field("order", &Camera::_order);
     type.Field("background", &Camera::_background);
+    type.Field("border", &Camera::_border);
 }
 
 std::vector<Camera*> Camera::All() {

@@ -29,6 +29,8 @@ public:
     bool Sees(Layer layer) const;
     // Shows where the main camera draws nothing.
     Color Background() const { return _background; }
+    // The main camera's fills a window around the picture where their shapes differ.
+    Color Border() const { return _border; }
 
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
     Vec3 WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
@@ -45,6 +47,7 @@ private:
     std::vector<Layer> _layers{Layer::Default};
     int _order = 0;
     Color _background{0, 0, 0, 1};
+    Color _border{0, 0, 0, 1};
 };
 
 }  // namespace hayloft

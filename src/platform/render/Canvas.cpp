@@ -7,7 +7,7 @@ namespace hayloft {
 
 Graphics& Canvas::Open() {
     if (Graphics* graphics = World::Find<Graphics>()) return *graphics;
-    return World::Provide<Graphics>(std::make_unique<GlGraphics>(GlSurface::Offscreen(Screen::Size())));
+    return World::Provide<Graphics>(std::make_unique<GlGraphics>(GlSurface::Offscreen(Screen::WindowSize())));
 }
 
 DrawStats Canvas::Draw() {

@@ -67,6 +67,7 @@ Frame Frame::Capture() {
     }
     if (const Camera* main = Camera::Main()) {
         frame.background = main->Background();
+        frame.border = main->Border();
         if (const Blur* blur = main->GetComponent<Blur>()) frame.blur = blur->Strength();
     }
     if (const Labels* labels = World::Find<Labels>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,9 +37,13 @@ public:
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& OpenedLinks() { return Self()._links; }
 
-    // The driver ends the run after this frame.
-    static void Quit() { Self()._isQuitting = true; }
+    // The driver ends the run after this frame, and the program with the status: a failure, once told, stays.
+    static void Quit(int status = 0) {
+        Self()._isQuitting = true;
+        Self()._exitStatus = std::max(Self()._exitStatus, status);
+    }
     static bool IsQuitting() { return Self()._isQuitting; }
+    static int ExitStatus() { return Self()._exitStatus; }
 
     static bool HasFocus() { return Self()._hasFocus; }
     // For the driver, between frames. Losing focus cancels every finger.
@@ -50,6 +55,7 @@ private:
     Device _device;
     std::vector<std::string> _links;
     bool _isQuitting = false;
+    int _exitStatus = 0;
     bool _hasFocus = true;
 };
 

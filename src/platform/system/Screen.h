@@ -5,20 +5,32 @@
 
 namespace hayloft {
 
-// The picture's size in pixels, fixed for a run. Screen points count from its bottom-left corner.
+// The picture's size in pixels, fixed for a run, and the window that it was chosen for. Screen points count from the
+// picture's bottom-left corner.
 class Screen : public Service {
 public:
-    explicit Screen(IntVec2 size = {1280, 720}) : Screen(size, Rect::Between(Vec2(0), size)) {}
-    Screen(IntVec2 size, Rect safeArea) : _size(size), _safeArea(safeArea) {}
+    // Every level is laid out to be played within a view of this shape, and shows more of itself on wider ones.
+    static constexpr IntVec2 kNarrowestShape{4, 3};
+
+    // The safe area is the part of the window that no notch covers.
+    explicit Screen(IntVec2 window = {1280, 720}) : Screen(window, Rect::Between(Vec2(0), window)) {}
+    Screen(IntVec2 window, Rect safeArea);
+
+    // The whole window from 4:3 up. A narrower one shows the picture at 4:3 across its width, with a border above and
+    // below, as a tablet held upright does.
+    static IntVec2 PictureFor(IntVec2 window);
 
     static IntVec2 Size() { return World::Get<Screen>()._size; }
     static int Width() { return Size().x; }
     static int Height() { return Size().y; }
     static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
-    // The part that no notch covers.
+    // The window's size at the start. A drawing without a display takes it too, so that it has the same border.
+    static IntVec2 WindowSize() { return World::Get<Screen>()._window; }
+    // The part of the picture that no notch covers.
     static Rect SafeArea() { return World::Get<Screen>()._safeArea; }
 
 private:
+    IntVec2 _window;
     IntVec2 _size;
     Rect _safeArea;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/GlSurface.h"
 #include "platform/system/Application.h"
+#include "platform/system/Letterbox.h"
 #include "platform/system/Screen.h"
 
 namespace hayloft {
@@ -28,15 +29,17 @@ void WindowEvents::Take(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
             break;
         case SDL_MOUSEMOTION:
-            input.Move(Input::kMouse, MousePoint(event.motion.x, event.motion.y));
+            input.Move(Input::kMouse, Picture().Clamped(MousePoint(event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            input.Press(Input::kMouse, MousePoint(event.button.x, event.button.y));
+            if (const auto point = Picture().Inside(MousePoint(event.button.x, event.button.y))) {
+                input.Press(Input::kMouse, *point);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            input.Release(Input::kMouse, MousePoint(event.button.x, event.button.y));
+            input.Release(Input::kMouse, Picture().Clamped(MousePoint(event.button.x, event.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -51,16 +54,19 @@ void WindowEvents::TakeFinger(const SDL_TouchFingerEvent& event) {
     const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
+    // A finger that comes down on a border gets no place, so none of it reaches the game.
+    const Letterbox picture = Picture();
+    const Vec2 pixel = WindowPixel({event.x, event.y});
     const std::optional key = FingerKey(event.touchId, event.fingerId);
     auto place = std::ranges::find(_fingers, key);
-    if (place == _fingers.end() && event.type == SDL_FINGERDOWN) {
+    if (place == _fingers.end() && event.type == SDL_FINGERDOWN && picture.Inside(pixel)) {
         place = std::ranges::find(_fingers, std::optional<FingerKey>());
     }
     if (place == _fingers.end()) return;
 
     Input& input = World::Get<Input>();
     const int finger = static_cast<int>(place - _fingers.begin());
-    const Vec2 point = ScreenPoint({event.x, event.y});
+    const Vec2 point = picture.Clamped(pixel);
     if (event.type == SDL_FINGERDOWN) {
         *place = key;
         input.Press(finger, point);
@@ -83,14 +89,16 @@ void WindowEvents::TakeWindowEvent(const SDL_WindowEvent& event) {
 Vec2 WindowEvents::MousePoint(int x, int y) const {
     IntVec2 size;
     SDL_GetWindowSize(_surface.Handle(), &size.x, &size.y);
-    return ScreenPoint((Vec2(x, y) + 0.5f) / Vec2(size));
+    return WindowPixel((Vec2(x, y) + 0.5f) / Vec2(size));
 }
 
-// A point on a bar, or outside the window, counts as on the picture's edge, so that nothing is dragged out of sight.
-Vec2 WindowEvents::ScreenPoint(Vec2 shares) const {
-    const Rect picture = _surface.Fit(Screen::Size());
-    const Vec2 pixel = Vec2(shares.x, 1 - shares.y) * Vec2(_surface.Size());
-    return glm::clamp((pixel - picture.Min()) / picture.Size(), 0.0f, 1.0f) * Vec2(Screen::Size());
+Vec2 WindowEvents::WindowPixel(Vec2 shares) const {
+    return Vec2(shares.x, 1 - shares.y) * Vec2(_surface.Size());
+}
+
+// Asked anew each time, since the window may have been resized.
+Letterbox WindowEvents::Picture() const {
+    return {_surface.Size(), Screen::Size()};
 }
 
 }  // namespace hayloft

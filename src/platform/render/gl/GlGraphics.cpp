@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlGraphics.h"
 
 #include "platform/core/Log.h"
+#include "platform/system/Letterbox.h"
 #include "platform/system/Screen.h"
 
 namespace hayloft {
@@ -85,7 +86,7 @@ DrawStats GlGraphics::Draw(const Frame& frame) {
         stats.drawCalls += GlBlur::kSofteningPasses + 1;
         stats.screens += GlBlur::kSofteningPasses * shrink.x * shrink.y + 1;
     }
-    BeginScreen(frame.background);
+    BeginScreen(frame);
     for (const DrawList& view : frame.views) {
         const float blur = &view == &frame.views.front() ? frame.blur : 0;
         if (blur < 1) draw(view, 1);
@@ -101,18 +102,18 @@ Pixels GlGraphics::ReadPixels() {
     return pixels;
 }
 
-void GlGraphics::BeginScreen(Color background) const {
-    const Rect area = _surface->Fit(Screen::Size());
+void GlGraphics::BeginScreen(const Frame& frame) const {
+    const Rect area = Letterbox(_surface->Size(), Screen::Size()).Area();
     const IntVec2 corner = area.Min();
     const IntVec2 size = area.Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, size.x, size.y);
     if (size != _surface->Size()) {
-        Clear({0, 0, 0});
+        Clear(frame.border);
         glScissor(corner.x, corner.y, size.x, size.y);
         glEnable(GL_SCISSOR_TEST);
     }
-    Clear(background);
+    Clear(frame.background);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -7,7 +7,8 @@
 
 namespace hayloft {
 
-// Draws the world's screen with OpenGL ES 3, as large as the surface allows and with black bars where it must.
+// Draws the world's screen with OpenGL ES 3, as large as the surface allows and with the main camera's border where
+// their shapes differ.
 // What it makes on the device goes with the surface's context.
 class GlGraphics : public Graphics {
 public:
@@ -22,7 +23,7 @@ public:
     void CompileShaders() const;
 
 private:
-    void BeginScreen(Color background) const;
+    void BeginScreen(const Frame& frame) const;
 
     std::shared_ptr<GlSurface> _surface;
     GlQuads _quads;

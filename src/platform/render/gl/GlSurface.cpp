@@ -62,14 +62,6 @@ IntVec2 GlSurface::Size() const {
     return size;
 }
 
-Rect GlSurface::Fit(IntVec2 picture) const {
-    const Vec2 room = Size();
-    const Vec2 scales = room / Vec2(picture);
-    const Vec2 size = glm::max(glm::round(Vec2(picture) * std::min(scales.x, scales.y)), Vec2(1));
-    const Vec2 corner = glm::floor((room - size) / 2.0f);
-    return Rect::Between(corner, corner + size);
-}
-
 void GlSurface::Open(const char* title, IntVec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -17,8 +17,6 @@ public:
     SDL_Window* Handle() const { return _window.get(); }
     // In pixels, as it is now.
     IntVec2 Size() const;
-    // Where a picture of that shape shows largest, in whole pixels from the bottom-left corner.
-    Rect Fit(IntVec2 picture) const;
 
 private:
     // Keeps SDL's video running for as long as the window needs it.
