@@ -44,9 +44,15 @@ std::string AudioClipCollector::GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundTy
 Asset<AudioClip> AudioClipCollector::LoadClip(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                               VOICE_TYPE voiceType) {
     const std::string path = GetPath(audioType, soundType, musicType, voiceType);
-    Asset<AudioClip> clip = Resources::Load<AudioClip>(path);
-    if (!clip) Log::Error("Not found = {}", path);
-    return clip;
+    try {
+        return Resources::Common().Load<AudioClip>(path);
+    } catch (const DamagedSound& damaged) {
+        // The line is the same as for a missing clip, so that whoever looks for one finds both.
+        Log::Error("Not found = {}: {}", path, damaged.Reason());
+    } catch (const DataError&) {
+        Log::Error("Not found = {}", path);
+    }
+    return nullptr;
 }
 
 std::optional<AudioClipCollector_Struct> AudioClipCollector::CreateStruct(SOUND_TYPE soundType) {

@@ -28,7 +28,7 @@ public:
     static AudioClipCollector& Instance();
 
     static std::string GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType, VOICE_TYPE voiceType);
-    // A missing clip is logged as an error, and gives none.
+    // A missing clip is logged as an error, and so is a damaged one with what is wrong with it; both give none.
     static Asset<AudioClip> LoadClip(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                      VOICE_TYPE voiceType);
     static std::optional<AudioClipCollector_Struct> CreateStruct(SOUND_TYPE soundType);

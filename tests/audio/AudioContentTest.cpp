@@ -32,6 +32,34 @@ AudioSource& Speaker() {
     return SceneObject::Create("Speaker").AddComponent<AudioSource>();
 }
 
+AudioSource& Play(const std::string& path) {
+    AudioSource& source = Speaker();
+    source.SetClip(Resources::Load<AudioClip>(path));
+    source.Play();
+    return source;
+}
+
+// The level that a clip has in itself, before anything mixes it.
+float OwnLevel(const AudioClip& clip) {
+    std::vector<float> samples;
+    for (const std::int16_t sample : clip.Samples()) samples.push_back(static_cast<float>(sample) / 32768);
+    return Level(samples);
+}
+
+// The effects with the highest peaks, loudest first.
+std::vector<std::string> LoudestEffects(size_t count) {
+    std::vector<std::pair<float, std::string>> peaks;
+    for (const std::string& path : EffectPaths()) {
+        const Asset<AudioClip> clip = Resources::Load<AudioClip>(path);
+        const auto peak = std::ranges::max(clip->Samples(), {}, [](std::int16_t sample) { return std::abs(sample); });
+        peaks.emplace_back(static_cast<float>(std::abs(peak)), path);
+    }
+    std::ranges::sort(peaks, std::greater());
+    std::vector<std::string> loudest;
+    for (size_t i = 0; i < count; ++i) loudest.push_back(peaks[i].second);
+    return loudest;
+}
+
 TEST_F(AudioContentTest, EveryEffectHasAllItsClipsAndNoClipIsUnused) {
     std::set<std::string> baked;
     for (const std::filesystem::path file : Resources::Common().List("Sounds/Effects")) {
@@ -51,9 +79,48 @@ TEST_F(AudioContentTest, EffectsAreEvenPromptAndShort) {
 
         source.Play();
         const Samples heard = Hear(length + 0.1f);
-        EXPECT_NEAR(Level(std::span(heard).first(length * kSamplesPerSecond)), -21, 1.5f);
+        const float level = Level(std::span(heard).first(length * kSamplesPerSecond));
+        EXPECT_NEAR(level, -21, 1.5f);
+        // Nothing on the way to the speakers makes a sound on its own quieter.
+        EXPECT_NEAR(level, OwnLevel(*source.Clip()), 0.2f);
         EXPECT_LT(Peak(heard), kMinus3Decibels);
         EXPECT_GT(Peak(std::span(heard).first(0.02f * kSamplesPerSecond)), Peak(heard) / 20);
+    }
+}
+
+// Ten fingers slapping the loudest sounds at once, over the tune, are loud and still leave a decibel of room.
+TEST_F(AudioContentTest, APileOfSoundsStaysADecibelUnderFullScale) {
+    const std::vector<std::string> loudest = LoudestEffects(10);
+    // An egg put down while a chick hatches, with its shell and its peep, as the girl is tapped.
+    const std::vector<std::string> chickens = {"Sounds/Effects/Animals_girl_tap", "Sounds/Effects/Common_egg_2",
+                                               "Sounds/Effects/Common_egg_3", "Sounds/Effects/Animals_chik_tap_1"};
+    struct Pile {
+        const char* what;
+        std::vector<std::string> paths;
+        int slaps;  // Each a tenth of a second after the last.
+    };
+    for (const Pile& pile : {Pile{"the girl, an egg and a hatch", chickens, 1},
+                             Pile{"ten fingers on the loudest", std::vector(10, loudest[0]), 1},
+                             Pile{"one finger on each of the ten loudest", loudest, 1},
+                             Pile{"ten fingers drumming on the ten loudest", loudest, 20}}) {
+        SCOPED_TRACE(pile.what);
+        Restart();
+        ConnectLoopback();
+        AudioSource& tune = Play("Sounds/Music/Puzzle");
+        tune.SetLoop(true);
+        Hear(0.5f);
+        Samples heard;
+        float loudestAlone = -100;
+        for (int slap = 0; slap < pile.slaps; ++slap) {
+            for (const std::string& path : pile.paths) {
+                const AudioSource& source = Play(path);
+                loudestAlone = std::max(loudestAlone, OwnLevel(*source.Clip()));
+            }
+            std::ranges::copy(Hear(0.1f), std::back_inserter(heard));
+        }
+        std::ranges::copy(Hear(1), std::back_inserter(heard));
+        EXPECT_LT(Peak(heard), kLoudest);
+        EXPECT_GT(Level(std::span(heard).first(0.3f * kSamplesPerSecond)), loudestAlone);
     }
 }
 

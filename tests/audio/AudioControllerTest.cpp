@@ -184,7 +184,7 @@ TEST_F(AudioControllerTest, HundredsOfShortSoundsComeAndGoAndAQuitInTheirMiddleI
         for (int frame = 0; frame < 40; ++frame) {
             // More at a time than the device has voices.
             for (int finger = 0; finger < 20; ++finger) Audio().PlaySound(Common_take_item);
-            EXPECT_LE(Peak(Hear(kFrame)), kFullScale);
+            EXPECT_LT(Peak(Hear(kFrame)), kLoudest);
         }
     };
     drum();

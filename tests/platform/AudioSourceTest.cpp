@@ -1,7 +1,11 @@
 #include "platform/audio/AudioSource.h"
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SampleFeed.h"
 #include "platform/content/Resources.h"
@@ -86,11 +90,6 @@ TEST_F(AudioSourceTest, OnlyTheLastVolumeOfAFrameIsMixed) {
     EXPECT_EQ(Peak(Hear(0.5f)), 0);
 }
 
-TEST_F(AudioSourceTest, ManySlapsDoNotClip) {
-    for (int slap = 0; slap < 30; ++slap) MakeSource("Sounds/Effects/Common_puzzle_tap").Play();
-    EXPECT_THAT(Peak(Hear(0.5f)), testing::AllOf(testing::Gt(0.7f), testing::Le(kFullScale)));
-}
-
 TEST_F(AudioSourceTest, AMissingOrDamagedClipIsNone) {
     AddFile("Damaged.wav", "RIFF and nothing that makes sense");
     AddFile("Empty.ogg", "");
@@ -144,6 +143,42 @@ TEST(AudioDeviceTest, NoDeviceIsAWarningAndSilence) {
         return source.IsPlaying();
     };
     EXPECT_EXIT(std::exit(playWithoutDrivers() ? 0 : 1), testing::ExitedWithCode(0), "warning: No sound device");
+}
+
+// What the speakers play goes through the limiter too. OpenAL writes it to a file here, as fast as it would play.
+TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto slapIntoAFile = [] {
+        const std::filesystem::path heard = TestFolder() / "heard.wav";
+        std::ofstream(TestFolder() / "alsoft.conf") << "sample-type = int16\n[wave]\nfile = " << heard.string() << "\n";
+        setenv("ALSOFT_CONF", (TestFolder() / "alsoft.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        {
+            World world;
+            AudioMixer::ProvideSpeakers();
+            for (int slap = 0; slap < 30; ++slap) {
+                auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+                source.SetClip(Resources::Load<AudioClip>("Sounds/Effects/Common_puzzle_tap"));
+            }
+            world.Step(0);
+            // The sound lasts less than half a second.
+            constexpr auto kHalfASecond = 44 + LoopbackAudioDevice::kRate * 2 * sizeof(std::int16_t) / 2;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::filesystem::file_size(heard) < kHalfASecond && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        std::ostringstream bytes;
+        bytes << std::ifstream(heard, std::ios::binary).rdbuf();
+        const std::string file = bytes.str();
+        AudioDecoder decoder(file);
+        const std::vector<std::int16_t> samples = decoder.ReadAll();
+        const auto peak =
+            samples.empty() ? 0 : std::ranges::max(samples, {}, [](std::int16_t at) { return std::abs(at); });
+        std::fprintf(stderr, "peak %d over %.2f s\n", std::abs(peak), decoder.Length());
+        return std::abs(peak) > 0.7 * INT16_MAX && std::abs(peak) < kLoudest * INT16_MAX;
+    };
+    EXPECT_EXIT(std::exit(slapIntoAFile() ? 0 : 1), testing::ExitedWithCode(0), "peak");
 }
 
 }  // namespace

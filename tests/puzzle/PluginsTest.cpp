@@ -1,6 +1,8 @@
 #include "audio/AudioController.h"
 #include "common/ObjectPool.h"
 #include "motion/Object_Falling.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/scene/Random.h"
 #include "puzzle/PastureTest.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
 #include "scenes/shared/Idioms.h"
@@ -126,6 +128,21 @@ TEST_F(PluginsTest, APooledThingIsHandedOverDeliveredOrThrownAndUsedAgain) {
     EXPECT_EQ(pear, first);
     EXPECT_THAT(pear->GetTransform().Position(), IsNear(Vec2(0, 0.5f)));
     EXPECT_EQ(ReceiverUnder<Puzzle_Object>(pear->GetObjectSize(), {"bucket"}), nullptr);
+}
+
+using FarEnoughTest = WorldTest;
+
+// Where no x is far enough from the walker, it takes the last draw that it may make, and makes no more.
+TEST_F(FarEnoughTest, WithNoPlaceFarEnoughTheLastAllowedDrawIsTaken) {
+    constexpr Vec2 kNarrow{0, 0.1f};
+    for (const int mostDraws : {1, 100, 101}) {
+        Restart(7);
+        RandomGenerator same(7);
+        float last = 0;
+        for (int draw = 0; draw < mostDraws; ++draw) last = same.Range(kNarrow.x, kNarrow.y);
+        EXPECT_EQ(FarEnoughX(kNarrow, 0, 1, mostDraws), last) << mostDraws;
+        EXPECT_EQ(Random::Range(kNarrow), same.Range(kNarrow.x, kNarrow.y)) << mostDraws;
+    }
 }
 
 using PuzzleCheckTest = WorldTest;

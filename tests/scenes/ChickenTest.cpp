@@ -76,33 +76,18 @@ TEST_F(ChickenTest, EachThrowOfGrainIsThreePecksAtTheFeedingPlaceButNotForTheRoo
     EXPECT_TRUE(CanBePressed("WhiteHen"));
 }
 
-// Her stride plays as fast as she goes, whether she strolls or hurries to the grain, so that her feet do not slide.
-TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedAndPecksAtHerOwnPace) {
+// Her stride keeps to the ground as she strolls, and quickens only to a brisk step when she hurries to the grain.
+TEST_F(ChickenTest, AHenStepsInProportionToHerSpeedUpToABriskStepAndPecksAtHerOwnPace) {
     OpenSolved(LEVEL_TYPE::Chicken);
-    const SkeletonAnimation& skeleton = Puppet("WhiteHen").Skeleton();
-    constexpr float kStep = 0.1f;
-    std::vector<float> strolls, hurries;  // Distance over pace, for each step that she walked throughout.
     bool pecked = false;
-    for (int step = 0; step < 400; ++step) {
+    const auto walked = WatchWalk("WhiteHen", 400, [&](int step) {
         if (step == 150) Tap("Girl");
-        const float x = PositionOf("WhiteHen").x;
-        const float pace = skeleton.TimeScale();
-        const bool wasWalking = Puppet("WhiteHen").GetPlayKey() == "walk";
-        Wait(kStep);
-        const std::string key = Puppet("WhiteHen").GetPlayKey();
-        if (key == "eat") {
-            pecked = true;
-            EXPECT_EQ(skeleton.TimeScale(), 1);
-        }
-        if (!wasWalking || key != "walk" || skeleton.TimeScale() != pace) continue;
-        const float speed = std::abs(PositionOf("WhiteHen").x - x) / kStep;
-        (speed > 0.3f ? hurries : strolls).push_back(speed / pace);
-    }
-    ASSERT_TRUE(pecked);
-    ASSERT_THAT(strolls, testing::Not(IsEmpty()));
-    ASSERT_THAT(hurries, testing::Not(IsEmpty()));
-    for (const float stride : hurries) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
-    for (const float stride : strolls) EXPECT_NEAR(stride, strolls.front(), 0.05f * strolls.front());
+        if (Puppet("WhiteHen").GetPlayKey() != "eat") return;
+        pecked = true;
+        EXPECT_EQ(Puppet("WhiteHen").Skeleton().TimeScale(), 1);
+    });
+    EXPECT_TRUE(pecked);
+    ExpectStridesKeepToTheGround(walked, 0.3f);
 }
 
 TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceOfShell) {
@@ -123,6 +108,17 @@ TEST_F(ChickenTest, AnEggHatchesInTheHayAndTheChickRunsOffAfterATapForEachPieceO
         EXPECT_EQ(TimesHeard(Animals_chik_run), round + 1);
     }
     Do("settle");
+}
+
+TEST_F(ChickenTest, AnEggTappedInTheHayWithNoChickToHatchLeavesTheHayFreeForTheNext) {
+    OpenSolved(LEVEL_TYPE::Chicken);
+    Find("Hatchery/Hatchling").Destroy();
+    BringEggTo("Hay");
+    Tap("Hay/Egg");
+    EXPECT_THAT(All<Chicken_Egg>(), IsEmpty());
+    EXPECT_THAT(All<Chicken_ChickEgg>(), IsEmpty());
+    BringEggTo("Hay");
+    EXPECT_THAT(All<Chicken_Egg>("Hay"), SizeIs(1));
 }
 
 TEST_F(ChickenTest, TheBucketKeepsSixEggs) {

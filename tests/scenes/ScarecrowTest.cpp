@@ -171,6 +171,20 @@ TEST_F(ScarecrowTest, AChickenLandsBeforeItFleesIgnoresTapsWhileScaredAndComesBa
     EXPECT_LE(PositionOf("GingerHen").x, PositionOf("Track/End").x);
 }
 
+// Its feet keep to the ground as it walks, whatever its speed, and its step quickens only to a brisk one as it flees.
+TEST_F(ScarecrowTest, AChickenStepsAsFastAsItWalksAndFleesAtABriskStep) {
+    constexpr float kHurried = 0.3f;
+    const auto walked = WatchWalk("GingerHen", 400, [&](int step) {
+        if (step == 250) Tap("Scarecrow");
+    });
+    ExpectStridesKeepToTheGround(walked, kHurried);
+    std::set<float> walkPaces;
+    for (const WalkStep& step : walked) {
+        if (step.speed <= kHurried) walkPaces.insert(step.pace);
+    }
+    EXPECT_GT(walkPaces.size(), 1u) << "every walk was as fast, which shows nothing of its stride";
+}
+
 TEST_F(ScarecrowTest, TheMillTurnsTheOtherWayAfterEveryTap) {
     const auto turn = [this] {
         const float before = Find<Transform>("Sails").LocalAngle();

@@ -1,12 +1,15 @@
 #include <set>
 
 #include "audio/AudioController.h"
+#include "motion/Shakes.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "puzzle/panel/Puzzle_Slot.h"
 #include "puzzle/panel/Puzzle_SlotContainer.h"
 #include "scenes/tractor/Tractor_Tractor.h"
 #include "scenes/tractor/Tractor_TractorCabine.h"
+#include "scenes/tractor/Tractor_TractorPart.h"
 #include "scenes/tractor/Tractor_TreeFruit.h"
 #include "scenes/tractor/Tractor_Veggetable.h"
 #include "support/PuzzleSceneTest.h"
@@ -81,6 +84,24 @@ TEST_F(TractorTest, ALoadSendsTheTractorOutOnTheLeftAndBackFromTheRight) {
     EXPECT_TRUE(mud.IsEnabled());
     EXPECT_THAT(Find<Transform>("Cabin/Body").LocalPosition().y, FloatNear(0, 1e-4f));
     EXPECT_FALSE(Heard(SOUND_TYPE::Animals_girl_boy_bug_eat) || Heard(SOUND_TYPE::Animals_donkey_eat));
+}
+
+// A step of a drive turns a part's shake by whole cycles at once; one without a time is refused, and never turns.
+TEST_F(TractorTest, APartShakeGoesRoundByTheDistanceAndOneWithoutATimeIsRefused) {
+    auto& bonnet = Find<Tractor_TractorPart>("Bonnet");
+    auto& spring = Find<Shake_Position>("Bonnet/Body");
+    ASSERT_FLOAT_EQ(spring.RunTime(), 0.42f);
+    ContentCheck check;
+    EXPECT_NO_THROW(bonnet.Check(check));
+    for (const auto& [distance, progress] : {std::pair{0.21f, 0.5f}, {0.21f, 1.0f}, {0.42f * 2.25f, 0.25f}}) {
+        bonnet.OnMove_Update(distance);
+        EXPECT_NEAR(spring.ShakeProgress(), progress, 1e-4f) << distance;
+    }
+
+    spring.SetParams({"time", 0.0f});
+    EXPECT_THAT([&] { bonnet.Check(check); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("needs a time")));
+    bonnet.OnMove_Update(0.3f);
+    EXPECT_NEAR(spring.ShakeProgress(), 0.25f, 1e-4f);
 }
 
 TEST_F(TractorTest, ALoadOnTheWayBackSendsItOutAgainWithOneMotorRunning) {

@@ -1,4 +1,7 @@
+#include "platform/content/Bundle.h"
+#include "platform/content/Template.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/reflect/DataNode.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "support/PuzzleSceneTest.h"
 #include "touch/TouchController.h"
@@ -73,6 +76,22 @@ TEST_F(VeggiesTest, EachKindRidesItsOwnPathIntoTheBucketAndIsSownAndWateredAgain
         EXPECT_TRUE(IsGrown(bed));
         EXPECT_THAT(PositionOf(bed + "/Crop"), IsNear(home));
     }
+}
+
+// Only the front-most marker counts, so a vegetable let go over something in front of the bucket falls.
+TEST_F(VeggiesTest, ABucketBehindAnotherMarkerIsNotFound) {
+    Bundle bundle;
+    SceneObject& cover = Template::Build(bundle, "Cover", DataNode::Parse(R"({
+        "components": {"BoxCollider2D": {"size": [1, 1]}, "Puzzle_ObjectCollider": {"_tag": "pool"}}
+    })"));
+    const Transform& zone = Find<Transform>("Bucket/Zone");
+    cover.GetTransform().SetParent(&Find(".").GetTransform());
+    cover.GetTransform().SetPosition(zone.Position() - Vec3(0, 0, 0.5f));
+    cover.SetActive(true);
+    DropInBucket("CarrotBed");
+    Wait(kComeUpTime + 0.5f);
+    EXPECT_FALSE(Heard(SOUND_TYPE::Common_door_house_stairs)) << "it rode into the bucket";
+    EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_seed), 1) << "it fell, and was planted again";
 }
 
 TEST_F(VeggiesTest, AfterItsRideAVegetableIsNeitherTouchableNorEdible) {

@@ -26,12 +26,13 @@ protected:
     static constexpr float kToneHeight = 0.25f;
     // What was sounding when it is muted or stopped ramps down within this time.
     static constexpr float kRampDown = 2 * kFrame;
-    // Allows for rounding in the limiter.
-    static constexpr float kFullScale = 1.0001f;
 
 private:
     LoopbackAudioDevice* _device = nullptr;
 };
+
+// -1 dBFS: the mix never reaches it, however many sounds pile up.
+constexpr float kLoudest = 0.891f;
 
 float Peak(std::span<const float> samples);
 // The root mean square, in decibels below full scale.

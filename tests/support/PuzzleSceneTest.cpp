@@ -6,6 +6,7 @@
 #include "game/GameMainClass.h"
 #include "platform/audio/AudioMixer.h"
 #include "play/Levels.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 
 namespace hayloft {
 namespace {
@@ -68,6 +69,43 @@ TouchObject* PuzzleSceneTest::Held() {
         if (thing->IsCanMove() && !thing->GetTouchesFingerID().empty()) return thing;
     }
     return nullptr;
+}
+
+std::vector<PuzzleSceneTest::WalkStep> PuzzleSceneTest::WatchWalk(std::string_view walker, int steps,
+                                                                  const std::function<void(int)>& before) {
+    constexpr float kStep = 0.1f;
+    const auto& puppet = Find<Puzzle_ObjectPlugin_SkeletonAnim>(walker);
+    std::vector<WalkStep> walked;
+    for (int step = 0; step < steps; ++step) {
+        before(step);
+        const float x = PositionOf(walker).x;
+        const float pace = puppet.Skeleton().TimeScale();
+        const bool wasWalking = puppet.GetPlayKey() == "walk";
+        Wait(kStep);
+        if (!wasWalking || puppet.GetPlayKey() != "walk" || puppet.Skeleton().TimeScale() != pace) continue;
+        walked.push_back({.speed = std::abs(PositionOf(walker).x - x) / kStep, .pace = pace});
+    }
+    return walked;
+}
+
+void PuzzleSceneTest::ExpectStridesKeepToTheGround(const std::vector<WalkStep>& walked, float hurried) {
+    constexpr float kBriskest = 2;
+    std::vector<float> strides;
+    float strollPace = 0;
+    for (const WalkStep& step : walked) {
+        if (step.speed > hurried) continue;
+        strides.push_back(step.speed / step.pace);
+        strollPace = std::max(strollPace, step.pace);
+    }
+    ASSERT_THAT(strides, testing::Not(testing::IsEmpty()));
+    for (const float stride : strides) EXPECT_NEAR(stride, strides.front(), 0.05f * strides.front());
+    const auto hurries = std::ranges::count_if(walked, [&](const WalkStep& step) { return step.speed > hurried; });
+    EXPECT_GT(hurries, 0);
+    for (const WalkStep& step : walked) {
+        if (step.speed <= hurried) continue;
+        EXPECT_GT(step.pace, strollPace);
+        EXPECT_LE(step.pace, kBriskest);
+    }
 }
 
 int PuzzleSceneTest::TimesHeard(SOUND_TYPE sound) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "audio/SoundTypes.h"
 #include "common/LevelType.h"
 #include "platform/reflect/Links.h"
@@ -45,6 +47,18 @@ protected:
     void Release();
     // What the finger drags, or none.
     static TouchObject* Held();
+
+    // The ground that a walker covered in a second, and how fast its "walk" played, over one step of its walk.
+    struct WalkStep {
+        float speed = 0;
+        float pace = 0;
+    };
+    // Watches it for that many steps of a tenth of a second, calling `before` with the number of each, and gives the
+    // steps that it walked throughout at one pace.
+    std::vector<WalkStep> WatchWalk(std::string_view walker, int steps, const std::function<void(int)>& before);
+    // That the steps slower than `hurried` cover the same ground for each cycle of the walk, so that the feet keep to
+    // it, and that at least one step is faster and plays the walk faster than those, but at most twice its own pace.
+    static void ExpectStridesKeepToTheGround(const std::vector<WalkStep>& walked, float hurried);
 
     // How often that sound has started, in any of its variants, since the scene was opened and solved.
     int TimesHeard(SOUND_TYPE sound) const;

@@ -2,11 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 
 #include "camera/CameraController.h"
 #include "game/ConfigGames.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/MasterLimiter.h"
 #include "platform/render/Canvas.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
@@ -89,6 +93,20 @@ void Load(benchmark::State& state, LEVEL_TYPE level) {
     }
 }
 
+// A second of a pile of sounds that the limiter has to turn down all the time, which the speakers' own thread pays for.
+void Limit(benchmark::State& state) {
+    constexpr int kRate = LoopbackAudioDevice::kRate;
+    std::vector<float> pile(2 * kRate);
+    for (size_t i = 0; i < pile.size(); ++i) pile[i] = 2 * std::sin(static_cast<float>(i / 2) * 0.05f);
+    MasterLimiter limiter(kRate);
+    std::vector<float> mix(pile.size());
+    for ([[maybe_unused]] auto run : state) {
+        std::ranges::copy(pile, mix.begin());
+        limiter.Process(mix);
+        benchmark::DoNotOptimize(mix.data());
+    }
+}
+
 template <class Function, class... Args>
 void AddForEveryScene(std::string_view name, int runs, Function function, Args... args) {
     for (const LEVEL_TYPE level : ConfigGames::_levelsSequence) {
@@ -110,5 +128,6 @@ int main(int argc, char** argv) {
     AddForEveryScene("Frame", 1, WholeFrame, false);
     AddForEveryScene("Blurred", 1, WholeFrame, true);
     AddForEveryScene("Load", 3, Load);
+    benchmark::RegisterBenchmark("Limit", Limit)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 }

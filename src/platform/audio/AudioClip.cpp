@@ -1,9 +1,43 @@
 #include "platform/audio/AudioClip.h"
 
+#include <fmt/format.h>
+
 #include "platform/audio/AudioDecoder.h"
 #include "platform/content/Resources.h"
 
 namespace hayloft {
+namespace {
+
+// What sound cards play. A header that claims 1 Hz would keep a short sound going for hours.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
+// The longest clip is a tune of under a minute. Five leave room for a longer one, and end a damaged one soon.
+constexpr double kLongestSeconds = 300;
+
+// Why the decoder's file cannot be played, or nothing.
+std::string Damage(const AudioDecoder& decoder) {
+    if (!decoder.Failure().empty()) return decoder.Failure();
+    if (decoder.Rate() < kLowestRate || decoder.Rate() > kHighestRate) {
+        return fmt::format("it claims a rate of {} Hz, outside {} to {} Hz", decoder.Rate(), kLowestRate, kHighestRate);
+    }
+    if (decoder.Length() <= 0) return "it holds no sound";
+    if (decoder.Length() > kLongestSeconds) {
+        return fmt::format("it claims to last {:.0f} s, where a sound lasts {:.0f} s at most", decoder.Length(),
+                           kLongestSeconds);
+    }
+    // A frame's worth of rounding.
+    const std::optional<double> claimed = decoder.ClaimedLength();
+    if (claimed && *claimed > decoder.Length() + 1.0 / decoder.Rate()) {
+        return fmt::format("it is cut short: it holds {:.3f} s of the {:.3f} s that it claims", decoder.Length(),
+                           *claimed);
+    }
+    return {};
+}
+
+}  // namespace
+
+DamagedSound::DamagedSound(const std::string& path, std::string reason)
+    : DataError(fmt::format("the sound {} is damaged: {}", path, reason)), _reason(std::move(reason)) {}
 
 Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     for (const char* ending : {".wav", ".ogg"}) {
@@ -41,10 +75,10 @@ AudioClip::AudioClip(std::string path, std::string bytes) : _path(std::move(path
     bool isPlain = false;
     {
         AudioDecoder decoder(bytes);
+        if (std::string damage = Damage(decoder); !damage.empty()) throw DamagedSound(_path, std::move(damage));
         _channels = decoder.Channels();
         _rate = decoder.Rate();
         _length = decoder.Length();
-        if (_length <= 0) throw DataError("the sound " + _path + " is damaged");
         isPlain = decoder.HoldsPlainSamples();
         if (isPlain) _samples = decoder.ReadAll();
     }

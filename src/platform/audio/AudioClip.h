@@ -5,8 +5,21 @@
 #include <vector>
 
 #include "platform/content/Bundle.h"
+#include "platform/reflect/DataNode.h"
 
 namespace hayloft {
+
+// A sound file that is there but cannot be played, and why.
+class DamagedSound : public DataError {
+public:
+    DamagedSound(const std::string& path, std::string reason);
+
+    // Without the path.
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
+};
 
 // A sound file in memory. Plain samples are read out when it loads, so that playing it decodes nothing; a compressed
 // tune stays encoded, so that it is small, and is decoded a little ahead while it plays.
@@ -17,7 +30,8 @@ public:
     // Has a worker load every clip in the bundle's folders, which the bundle then keeps.
     static void LoadFoldersAside(Bundle& bundle, const std::vector<std::string>& folders);
 
-    // Throws a DataError when the bytes are not a mono or stereo sound file.
+    // Throws a DamagedSound when the bytes are not a mono or stereo sound file that the game could play: one that is
+    // cut short or empty, or claims a rate or a length that no clip of the game has.
     AudioClip(std::string path, std::string bytes);
 
     const std::string& Path() const { return _path; }

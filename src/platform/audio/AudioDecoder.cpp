@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDecoder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -8,7 +10,12 @@ namespace hayloft {
 AudioDecoder::AudioDecoder(std::string_view bytes) : _bytes(bytes) {
     SF_VIRTUAL_IO access{.get_filelen = SizeOfBytes, .seek = SeekInBytes, .read = ReadBytes, .tell = TellInBytes};
     _file = sf_open_virtual(&access, SFM_READ, &_info, this);
-    if (_file && _info.channels > kChannels) sf_close(std::exchange(_file, nullptr));
+    // The library's own words, which it keeps for the last file that failed to open.
+    if (!_file) _failure = fmt::format("it cannot be read: {}", sf_strerror(nullptr));
+    if (_file && _info.channels > kChannels) {
+        sf_close(std::exchange(_file, nullptr));
+        _failure = fmt::format("it has {} channels, where a sound has one or two", _info.channels);
+    }
 }
 
 AudioDecoder::~AudioDecoder() {
@@ -17,6 +24,19 @@ AudioDecoder::~AudioDecoder() {
 
 double AudioDecoder::Length() const {
     return _file ? static_cast<double>(_info.frames) / _info.samplerate : 0;
+}
+
+std::optional<double> AudioDecoder::ClaimedLength() const {
+    static constexpr std::pair<int, int> kBytesPerSample[] = {
+        {SF_FORMAT_PCM_S8, 1}, {SF_FORMAT_PCM_U8, 1}, {SF_FORMAT_PCM_16, 2}, {SF_FORMAT_PCM_24, 3},
+        {SF_FORMAT_PCM_32, 4}, {SF_FORMAT_FLOAT, 4},  {SF_FORMAT_DOUBLE, 8}};
+    const auto* const size =
+        std::ranges::find(kBytesPerSample, _info.format & SF_FORMAT_SUBMASK, &std::pair<int, int>::first);
+    if (!_file || size == std::end(kBytesPerSample)) return std::nullopt;
+    SF_CHUNK_INFO data{.id = "data", .id_size = 4};
+    SF_CHUNK_ITERATOR* const chunk = sf_get_chunk_iterator(_file, &data);
+    if (!chunk || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR) return std::nullopt;
+    return static_cast<double>(data.datalen) / (size->second * _info.channels) / _info.samplerate;
 }
 
 bool AudioDecoder::HoldsPlainSamples() const {

@@ -3,7 +3,9 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +22,14 @@ public:
     AudioDecoder& operator=(const AudioDecoder&) = delete;
     ~AudioDecoder();
 
+    // Why the file cannot be read; empty when it can.
+    const std::string& Failure() const { return _failure; }
     int Rate() const { return _info.samplerate; }
     int Channels() const { return _info.channels; }
     double Length() const;
+    // How long the header says that the samples last, where it says so: it is longer than the file holds when the
+    // file was cut short.
+    std::optional<double> ClaimedLength() const;
     // A file of plain samples costs nothing to read out, unlike a compressed one.
     bool HoldsPlainSamples() const;
 
@@ -41,6 +48,7 @@ private:
     std::string_view _bytes;
     sf_count_t _offset = 0;
     SF_INFO _info{};
+    std::string _failure;
     SNDFILE* _file = nullptr;
 };
 

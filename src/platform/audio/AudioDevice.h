@@ -36,12 +36,13 @@ public:
     void AtOnce(const std::function<void()>& changes) override { changes(); }
 };
 
-// Mixes into memory, as far as it is asked to, so that a test can listen.
+// Mixes into memory, as far as it is asked to, so that a test can hear what the speakers would.
 class LoopbackAudioDevice : public AudioDevice {
 public:
     static constexpr int kRate = 44100;
 
-    // The next stretch of the mix: left and right samples in turn, with full scale at 1.
+    // The next stretch of the mix, limited as the speakers play it: left and right samples in turn, with full scale
+    // at 1. The limiter's look-ahead makes it a few milliseconds late.
     virtual std::vector<float> Listen(double seconds) = 0;
 };
 

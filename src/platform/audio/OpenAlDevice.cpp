@@ -1,73 +1,34 @@
-#include <AL/efx.h>
-
 #include <cmath>
 #include <stdexcept>
-#include <type_traits>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/OpenAlVoice.h"
+#include "platform/audio/OpenAlMix.h"
+#include "platform/audio/OpenAlSpeakers.h"
 #include "platform/core/Log.h"
 #include "platform/core/StandardErrorMute.h"
 
 namespace hayloft {
 namespace {
 
-// OpenAL Soft behind either kind of device. It takes over `device`; only one can be open at a time.
-template <class Interface>
-class OpenAlDevice : public Interface {
+// Mixes only when it is asked to, and hears the same in every run, as its voices wait for the decoding.
+class OpenAlLoopback final : public LoopbackAudioDevice {
 public:
-    OpenAlDevice(ALCdevice* device, std::vector<ALCint> attributes) : _device(device, alcCloseDevice) {
-        // The limiter keeps a whole handful of slaps from clipping. No voice goes through an effect, and each send
-        // that a voice is ready for costs the mixer memory.
-        attributes.insert(attributes.end(), {ALC_FREQUENCY, LoopbackAudioDevice::kRate, ALC_OUTPUT_LIMITER_SOFT,
-                                             ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
-        if (_device) _context = alcCreateContext(device, attributes.data());
-        if (_context) alcMakeContextCurrent(_context);
-    }
-
-    ~OpenAlDevice() override {
-        if (!_context) return;
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-    }
-
-    bool IsOpen() const { return _context != nullptr; }
+    bool IsOpen() const { return _mix.IsOpen(); }
 
     std::unique_ptr<AudioVoice> OpenVoice(Asset<AudioClip> clip, double fromSeconds, bool isLoop) override {
-        ALuint source = 0;
-        alGenSources(1, &source);
-        // A loopback mixes only when it is asked to, and hears the same in every run when it waits for the decoding.
-        constexpr bool kWaitsForDecoding = std::is_same_v<Interface, LoopbackAudioDevice>;
-        if (!source) return nullptr;
-        return std::make_unique<OpenAlVoice>(source, std::move(clip), fromSeconds, isLoop, kWaitsForDecoding);
+        return _mix.OpenVoice(std::move(clip), fromSeconds, isLoop, true);
     }
 
-    void AtOnce(const std::function<void()>& changes) override {
-        alcSuspendContext(_context);
-        changes();
-        alcProcessContext(_context);
-    }
-
-protected:
-    ALCdevice* Handle() const { return _device.get(); }
-
-private:
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> _device;
-    ALCcontext* _context = nullptr;
-};
-
-class OpenAlLoopback final : public OpenAlDevice<LoopbackAudioDevice> {
-public:
-    OpenAlLoopback()
-        : OpenAlDevice(alcLoopbackOpenDeviceSOFT(nullptr),
-                       {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}) {}
+    void AtOnce(const std::function<void()>& changes) override { _mix.AtOnce(changes); }
 
     std::vector<float> Listen(double seconds) override {
-        const auto frames = static_cast<ALCsizei>(std::lround(seconds * kRate));
-        std::vector<float> samples(static_cast<size_t>(frames) * 2);  // Left and right.
-        alcRenderSamplesSOFT(Handle(), samples.data(), frames);
+        std::vector<float> samples(2 * static_cast<size_t>(std::lround(seconds * kRate)));  // Left and right.
+        _mix.Render(samples);
         return samples;
     }
+
+private:
+    OpenAlMix _mix;
 };
 
 ALCdevice* OpenDefaultDevice() {
@@ -78,8 +39,7 @@ ALCdevice* OpenDefaultDevice() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
-    auto speakers = std::make_unique<OpenAlDevice<AudioDevice>>(OpenDefaultDevice(), std::vector<ALCint>());
-    if (speakers->IsOpen()) return speakers;
+    if (auto speakers = OpenAlSpeakers::Open(OpenDefaultDevice())) return speakers;
     Log::Warning("No sound device: playing silently");
     return std::make_unique<NullAudioDevice>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reflect/DirectBase.h"
 #include "platform/reflect/FieldValues.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
@@ -36,10 +37,11 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : _info(info) {}
 
-    // Takes over what the base class describes. Not needed for Component itself.
+    // Takes over what the base class describes. Not needed for Component itself. The base is the class's own, so that
+    // what a class in between describes is never passed over.
     template <class B>
     void Base() {
-        static_assert(std::is_base_of_v<B, T>);
+        static_assert(kIsDirectBase<B, T>, "name the class's own base");
         Include(&B::Describe);
     }
 

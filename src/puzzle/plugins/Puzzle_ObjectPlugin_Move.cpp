@@ -7,11 +7,10 @@
 
 namespace hayloft {
 
-float FarEnoughX(Vec2 range, float from, float minDistance) {
-    constexpr int kMostDraws = 101;
+float FarEnoughX(Vec2 range, float from, float minDistance, int mostDraws) {
     for (int draws = 1;; ++draws) {
         const float x = Random::Range(range);
-        if (std::abs(x - from) >= minDistance || draws == kMostDraws) return x;
+        if (std::abs(x - from) >= minDistance || draws >= mostDraws) return x;
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace hayloft {
 
-// A random x in the range that is at least `minDistance` from `from`, or the last of many draws when none was.
-float FarEnoughX(Vec2 range, float from, float minDistance);
+// A random x in the range that is at least `minDistance` from `from`, or the last of `mostDraws` draws when none was.
+float FarEnoughX(Vec2 range, float from, float minDistance, int mostDraws = 101);
 
 // Carries its owner to a point of the world and turns it that way. It needs an object of its own, whose tweens it
 // stops.

@@ -17,7 +17,7 @@ constexpr float kPourShare = 0.9f;
 }  // namespace
 
 void Bee_Boy::Describe(Type<Bee_Boy>& type) {
-    type.Base<Puzzle_Object>();
+    type.Base<Bee_Host>();
     type.Field("_particleHoney", &Bee_Boy::_particleHoney).Required();
     type.Field("_pot", &Bee_Boy::_pot).Required();
     type.Field("_honeycomb", &Bee_Boy::_honeycomb).Required();

@@ -15,7 +15,7 @@ constexpr Vec2 kSwayAngle{3, 9};
 }  // namespace
 
 void Bee_Flower::Describe(Type<Bee_Flower>& type) {
-    type.Base<Puzzle_Object>();
+    type.Base<Bee_Host>();
     type.Field("_shakeRotation", &Bee_Flower::_shakeRotation).Required();
 }
 
@@ -29,7 +29,7 @@ void Bee_Flower::onTouch_Down(const Touches&) {
 }
 
 void Bee_BerryGrass::Describe(Type<Bee_BerryGrass>& type) {
-    type.Base<Puzzle_Object>();
+    type.Base<Bee_Host>();
     type.Field("_poolBerry", &Bee_BerryGrass::_poolBerry);
 }
 

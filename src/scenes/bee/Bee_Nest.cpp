@@ -14,7 +14,7 @@ constexpr double kTimeBetweenBees = 1;
 }  // namespace
 
 void Bee_Nest::Describe(Type<Bee_Nest>& type) {
-    type.Base<Puzzle_Object>();
+    type.Base<Bee_Host>();
     type.Field("_beesController", &Bee_Nest::_beesController).Required();
 }
 

@@ -23,7 +23,7 @@ void Bee_PotCap::Describe(Type<Bee_PotCap>& type) {
 }
 
 void Bee_Pot::Describe(Type<Bee_Pot>& type) {
-    type.Base<Puzzle_Object>();
+    type.Base<Bee_Host>();
     type.Field("_objectAnimation", &Bee_Pot::_objectAnimation).Required();
     type.Field("_cap", &Bee_Pot::_cap).Required();
     type.Field("_honey", &Bee_Pot::_honey).Required();

@@ -4,6 +4,7 @@
 #include "platform/scene/Random.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Move.h"
+#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 namespace {
@@ -54,7 +55,7 @@ void Chicken_Chicken::SetMove(float delay) {
     } else if (delay < 0) {
         delay = Random::Range(kPause);
     }
-    _pace = speed / (_strideSpeed * _transform->Scale().y);
+    _pace = StridePace(speed, _strideSpeed, _transform->Scale().y);
     _pluginMove->Move(x, speed, delay, TweenEase::linear, {this, &Chicken_Chicken::OnMove_Start},
                       {this, &Chicken_Chicken::OnMove_Complete});
 }

@@ -29,7 +29,7 @@ protected:
 
 private:
     void OnMove_Start();
-    // Plays "walk" as fast as she covers the ground, whether she strolls or hurries, and all else at its own pace.
+    // Plays "walk" as fast as she covers the ground, up to a brisk step when she hurries, and all else at its own pace.
     void OnAnimation_Start();
     void OnMove_Complete();
     void OnJump_Complete();

@@ -34,8 +34,14 @@ void Chicken_Hay::OnAnimatorPath_Complete(ObjectAnimator_Path*) {
 }
 
 void Chicken_Hay::OnEgg_TouchDown() {
-    const Ref<Chicken_ChickEgg> chick = _poolChicks->Get<Puzzle_ObjectPool>()->PuzzleObject<Chicken_ChickEgg>();
+    Puzzle_ObjectPool* item = _poolChicks->Get<Puzzle_ObjectPool>();
+    const Ref<Chicken_ChickEgg> chick = item ? item->PuzzleObject<Chicken_ChickEgg>() : nullptr;
+    // The tapped egg goes whatever comes of it, so a pool without a chick to give leaves the hay empty.
     _collectObject = chick;
+    if (!chick) {
+        if (item) item->SetPool();
+        return;
+    }
     chick->RootTransform().SetParent(_path->Points().back()->Marker());
     chick->RootTransform().SetLocalPosition(Vec3(0));
     chick->Play(this);

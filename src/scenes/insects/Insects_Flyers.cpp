@@ -42,7 +42,7 @@ void Insects_Flyer::Fly() {
 Insects_BobbingFlyer::Insects_BobbingFlyer() : Insects_Flyer(kBobberJitter) {}
 
 void Insects_BobbingFlyer::Describe(Type<Insects_BobbingFlyer>& type) {
-    type.Base<Insects_Insect>();
+    type.Base<Insects_Flyer>();
     type.Field("_shakePosition", &Insects_BobbingFlyer::_shakePosition).Required();
 }
 

@@ -24,7 +24,7 @@ constexpr Vec2 kLandingRange{-1, 1};
 Insects_Insect_Caterpillar::Insects_Insect_Caterpillar() : Insects_Eater(kBites) {}
 
 void Insects_Insect_Caterpillar::Describe(Type<Insects_Insect_Caterpillar>& type) {
-    type.Base<Insects_Insect>();
+    type.Base<Insects_Eater>();
     type.Field("_lineTransform", &Insects_Insect_Caterpillar::_lineTransform).Required();
     type.Field("_lineRenderer", &Insects_Insect_Caterpillar::_lineRenderer).Required();
     type.Handler("OnShow_Update", &Insects_Insect_Caterpillar::OnShow_Update);

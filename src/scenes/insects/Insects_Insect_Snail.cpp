@@ -7,7 +7,6 @@
 #include "platform/reflect/Type.h"
 #include "platform/scene/Random.h"
 #include "scenes/insects/Insects_Insect_SnailLeaf.h"
-#include "scenes/shared/Idioms.h"
 #include "touch/TouchController.h"
 
 namespace hayloft {
@@ -23,7 +22,7 @@ constexpr float kLeafDepthStep = 0.001f;
 Insects_Insect_Snail::Insects_Insect_Snail() : Insects_Eater(kBites) {}
 
 void Insects_Insect_Snail::Describe(Type<Insects_Insect_Snail>& type) {
-    type.Base<Insects_Insect>();
+    type.Base<Insects_Eater>();
     type.Field("_poolLeafs", &Insects_Insect_Snail::_poolLeafs).Required();
     type.Field("_pointsLeaf", &Insects_Insect_Snail::_pointsLeaf);
 }
@@ -36,7 +35,7 @@ void Insects_Insect_Snail::Check(ContentCheck& check) const {
 void Insects_Insect_Snail::Init_Virtual() {
     if (_pluginSkeletonAnim) return;
     _pluginSkeletonAnim = GetPlugin<Puzzle_ObjectPlugin_SkeletonAnim>();
-    _pluginSkeletonAnim->OnSkeletonAnim_TouchDown = IgnoreTaps();
+    _pluginSkeletonAnim->OnSkeletonAnim_TouchDown = {this, &Insects_Insect_Snail::OnSkeletonAnim_TouchDown};
 }
 
 void Insects_Insect_Snail::Play_Virtual() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "scenes/insects/Insects_Eater.h"
 
 namespace hayloft {
@@ -26,6 +27,8 @@ protected:
 
 private:
     void PeelLeaf(const Touches& touches);
+    // Lets no tap animation play: a press peels a leaf or stops the snail, and nothing more.
+    std::optional<AnimKeys> OnSkeletonAnim_TouchDown(AnimKeys) { return std::nullopt; }
 
     Ref<ObjectPool> _poolLeafs;
     std::vector<Ref<Transform>> _pointsLeaf;

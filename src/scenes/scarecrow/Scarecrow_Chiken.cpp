@@ -3,6 +3,7 @@
 #include "platform/reflect/Type.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
 #include "scenes/scarecrow/Scarecrow_ChikenMove.h"
+#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 namespace {
@@ -48,7 +49,7 @@ void Scarecrow_Chiken::Flee() {
 }
 
 void Scarecrow_Chiken::Stride() {
-    SetPace(_move->Speed() / (_strideSpeed * _transform->Scale().y));
+    SetPace(StridePace(_move->Speed(), _strideSpeed, _transform->Scale().y));
     _pluginSkeleton->Play({"walk"});
 }
 

@@ -23,7 +23,7 @@ protected:
 
 private:
     void Flee();
-    // Plays "walk" as fast as it covers the ground.
+    // Plays "walk" as fast as it covers the ground, up to a brisk step when it flees.
     void Stride();
     void SetPace(float pace) { _pluginSkeleton->Skeleton().SetTimeScale(pace); }
 

@@ -10,6 +10,7 @@ namespace hayloft {
 namespace {
 
 constexpr float kShortestWalk = 0.2f;
+constexpr int kMostDraws = 100;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void Scarecrow_ChikenMove::Walk(float delay, Action onActionStart, Action onActi
     _onActionStart = std::move(onActionStart);
     _onActionComplete = std::move(onActionComplete);
     const Vec2 range{_pointLeft->Position().x, _pointRight->Position().x};
-    const float x = FarEnoughX(range, _chiken->RootTransform().Position().x, kShortestWalk);
+    const float x = FarEnoughX(range, _chiken->RootTransform().Position().x, kShortestWalk, kMostDraws);
     if (delay < 0) delay = Random::Range(_delay_WalkRange);
     Move(delay, Random::Range(_speed_WalkRange), x);
 }

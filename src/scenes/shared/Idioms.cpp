@@ -21,6 +21,11 @@ float OffScreenX(ObjectSize& size, float side) {
     return side * (size.Size().x + CameraController::HalfViewWidth());
 }
 
+float StridePace(float speed, float strideSpeed, float scale) {
+    constexpr float kBriskest = 2;
+    return std::min(speed / (strideSpeed * scale), kBriskest);
+}
+
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
     for (ParticleSystem* system : systems) system->Play();
 }

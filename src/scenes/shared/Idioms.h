@@ -22,6 +22,11 @@ void Sway(Shake_Main& shake, Vec2 times, Vec2 amplitudes);
 // An x one whole width of the object beyond the view's right (1) or left (-1) edge.
 float OffScreenX(ObjectSize& size, float side);
 
+// How fast "walk" plays for a walker that covers `speed` world units a second, where `strideSpeed` is what the walk
+// carries it at its own pace and a scale of 1. The feet keep to the ground up to a brisk step; a faster walker glides a
+// little rather than scurry.
+float StridePace(float speed, float strideSpeed, float scale);
+
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems);
 // Moves the system to that place, at its own depth, and plays it there.
 void PlayAt(ParticleSystem& system, Vec2 place);

@@ -1,6 +1,9 @@
 #include "scenes/tractor/Tractor_TractorPart.h"
 
+#include <cmath>
+
 #include "motion/Shakes.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/reflect/Type.h"
 #include "scenes/tractor/Tractor_TractorPart_Mask.h"
 
@@ -20,10 +23,21 @@ void Tractor_TractorPart::OnShow_Complete() {
     }
 }
 
+void Tractor_TractorPart::Check(ContentCheck& check) const {
+    Puzzle_Object::Check(check);
+    for (const Shake_Main* shake : _shakes) {
+        check.Require(shake != nullptr, "_shakes", "has an empty entry");
+        check.Require(shake->RunTime() > 0, "_shakes", "needs a time for each shake, the distance of one cycle");
+    }
+}
+
 void Tractor_TractorPart::OnMove_Update(float distance) {
     for (Shake_Main* shake : _shakes) {
+        // A shake that was given no time has no cycle to go round.
+        if (shake->RunTime() <= 0) continue;
         float progress = shake->ShakeProgress() + distance / shake->RunTime();
-        while (progress > 1) progress -= 1;
+        // Whole cycles are taken off at once, and a progress of exactly 1 is kept, as one by one would.
+        if (progress > 1) progress -= std::ceil(progress - 1);
         shake->UpdateManual(progress);
     }
 }

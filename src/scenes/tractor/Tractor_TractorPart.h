@@ -11,6 +11,7 @@ class Tractor_TractorPart_Mask;
 class Tractor_TractorPart : public Puzzle_Object {
 public:
     static void Describe(Type<Tractor_TractorPart>& type);
+    void Check(ContentCheck& check) const override;
 
     // Hide is the drive out and Show the drive back. Each is ordered, starts after its delay, and completes.
     virtual void OnHide_Complete() {}

@@ -76,7 +76,9 @@ void Veggies_Veggies::onTouch_Down(const Touches&) {
 }
 
 void Veggies_Veggies::onTouch_UpUniversal(const Touches&) {
-    _bucket = ReceiverUnder<Veggies_Bucket>(_transform->Position(), {"bucket"});
+    // Only the front-most marker counts: a bucket behind something else is not where the vegetable was let go.
+    const Markers markers = RaycastColliders(_transform->Position(), "bucket", 1);
+    _bucket = markers.empty() ? nullptr : markers.front()->ParentScript<Veggies_Bucket>();
     if (ObjectAnimator_Path* path = _bucket ? _bucket->GetPath(typeid(*this)) : nullptr) {
         _objectAnimator->Play(path, {this, &Veggies_Veggies::OnBucket_PathComplete}, nullptr,
                               {this, &Veggies_Veggies::OnBucket_PointStart});

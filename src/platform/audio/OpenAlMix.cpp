@@ -1,0 +1,46 @@
+#include "platform/audio/OpenAlMix.h"
+
+#include "platform/audio/OpenAlVoice.h"
+
+namespace hayloft {
+
+std::vector<ALCint> OpenAlMix::Attributes(std::vector<ALCint> own) {
+    own.insert(own.end(), {ALC_FREQUENCY, kRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE,
+                           ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    return own;
+}
+
+OpenAlMix::OpenAlMix() : _device(alcLoopbackOpenDeviceSOFT(nullptr), alcCloseDevice) {
+    // Floats, so that what goes over full scale reaches the limiter whole.
+    const std::vector<ALCint> attributes =
+        Attributes({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    if (_device) _context = alcCreateContext(_device.get(), attributes.data());
+    if (_context) alcMakeContextCurrent(_context);
+}
+
+OpenAlMix::~OpenAlMix() {
+    if (!_context) return;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+}
+
+std::unique_ptr<AudioVoice> OpenAlMix::OpenVoice(Asset<AudioClip> clip, double fromSeconds, bool isLoop,
+                                                 bool waitsForDecoding) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!source) return nullptr;
+    return std::make_unique<OpenAlVoice>(source, std::move(clip), fromSeconds, isLoop, waitsForDecoding);
+}
+
+void OpenAlMix::AtOnce(const std::function<void()>& changes) {
+    alcSuspendContext(_context);
+    changes();
+    alcProcessContext(_context);
+}
+
+void OpenAlMix::Render(std::span<float> samples) {
+    alcRenderSamplesSOFT(_device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    _limiter.Process(samples);
+}
+
+}  // namespace hayloft
