@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "puzzle/eating/Puzzle_EatingPiece.h"
 #include "puzzle/eating/Puzzle_EatingPiece_PluginProgress.h"
@@ -53,7 +54,12 @@ TEST_F(CowTest, NineBitesFillTheUdderFiveTapsMilkItAndTheCatDrinks) {
     EXPECT_TRUE(Heard(SOUND_TYPE::Animals_cow_tap));
 
     const Vec2 home = PositionOf("MilkBucket");
-    Carry("MilkBucket", "Cat/Mouth");
+    // Not from a bucket held over her face, which would hide it, but at her front paws, below her chin.
+    Carry("MilkBucket", "Sun");
+    CarryTo(PositionOf("Cat/Mouth"));
+    Wait(1);
+    EXPECT_FALSE(Heard(SOUND_TYPE::Animals_cat_eat));
+    CarryTo(Find<Collider2D>("Cat/Mouth").Bounds().Center());
     Wait(7);
     Release();
     EXPECT_EQ(AmountIn("MilkBucket"), 0);

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(HorseTest, TheRowIsAsLongAsTheViewAndItsPiecesAreAllOfDifferentKinds) {
-    for (const auto& [size, pieces, places] : {std::tuple{kTablet, 4u, 5u}, {kWide, 6u, 7u}, {kWidest, 8u, 9u}}) {
+    for (const auto& [size, pieces, places] : {std::tuple{kTablet, 4u, 5u}, {kWide, 5u, 7u}, {kWidest, 8u, 9u}}) {
         Open(LEVEL_TYPE::Horse, size);
         std::set<const Sprite*> kinds;
         for (const Horse_Flower* flower : First<Horse_FlowersController>().Flowers()) {

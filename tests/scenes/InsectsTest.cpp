@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(InsectsTest, ARandomEightOfTheVegetablesFillTheGrid) {
+TEST_F(InsectsTest, ARandomSixOfTheVegetablesFillTheGrid) {
     std::set<std::string> kinds;
     for (const std::uint32_t seed : {1, 2}) {
         OpenSolved(LEVEL_TYPE::Insects, kTablet, seed);
@@ -98,13 +98,13 @@ TEST_F(InsectsTest, ARandomEightOfTheVegetablesFillTheGrid) {
             kinds.insert(vegetable->Object().Name());
             places.push_back(vegetable->RootTransform().Position());
         }
-        EXPECT_THAT(places, SizeIs(8));
-        for (const float x : {-0.84f, -0.28f, 0.28f, 0.84f}) {
+        EXPECT_THAT(places, SizeIs(6));
+        for (const float x : {-0.41f, 0.0f, 0.41f}) {
             EXPECT_THAT(places, Contains(IsNear(Vec3(x, 0.36f, -1))));
             EXPECT_THAT(places, Contains(IsNear(Vec3(x, -0.36f, -2))));
         }
     }
-    EXPECT_GT(kinds.size(), 8u);
+    EXPECT_GT(kinds.size(), 6u);
 }
 
 TEST_F(InsectsTest, PestsWaitForThePuzzleAndAllNineKindsStillComeAfterTenMinutes) {
@@ -114,7 +114,7 @@ TEST_F(InsectsTest, PestsWaitForThePuzzleAndAllNineKindsStillComeAfterTenMinutes
     EXPECT_THAT(All<Insects_Eater>(), IsEmpty());
 
     Do("solve wait:600");
-    EXPECT_EQ(StagesEaten(), 8 * 4);
+    EXPECT_EQ(StagesEaten(), 6 * 4);
     std::set<const TypeInfo*> kinds;
     for (int second = 0; second < 200; ++second) {
         Wait(1);

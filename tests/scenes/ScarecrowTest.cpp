@@ -161,8 +161,8 @@ TEST_F(ScarecrowTest, AChickenLandsBeforeItFleesIgnoresTapsWhileScaredAndComesBa
     Tap("Scarecrow");
     Wait(0.15f);
     EXPECT_THAT(PositionOf("GingerHen"), IsNear(start));
-    Wait(3.3f);
-    EXPECT_THAT(PositionOf("GingerHen").x, FloatNear(PositionOf("Track/FarRight").x, 1e-3f));
+    const float refuge = PositionOf("Track/FarRight").x;
+    Game().WaitUntil([&] { return std::abs(PositionOf("GingerHen").x - refuge) < 1e-3f; }, "the refuge", 3.3f);
 
     ForgetSounds();
     Tap("GingerHen");

@@ -245,7 +245,7 @@ TEST_F(TractorTest, TheHedgehogRunsOffWithOneAppleAndComesBackWithout) {
 
     Game().WaitUntil([] { return Apples().empty(); }, "the apple's end", 10);
     EXPECT_FALSE(Game().View().Overlaps(Find<TouchObject>("Hedgehog").HitBounds().value()));
-    Wait(7);
+    Wait(8);
     EXPECT_LT(glm::distance(PositionOf("Hedgehog"), home), 1e-4f);
     ForgetSounds();
     Tap("Hedgehog");

@@ -45,7 +45,9 @@ void Player::Launch() {
 }
 
 void Player::Frame() {
-    if (!Application::IsQuitting()) Step();
+    if (Application::IsQuitting()) return;
+    Step();
+    _watcher();
 }
 
 void Player::Wait(float seconds) {

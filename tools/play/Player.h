@@ -67,6 +67,9 @@ public:
     void Slide(int finger, Vec2 to, float seconds);
     int FreeFinger() const;
 
+    // Called after every frame from now on, until replaced.
+    void WatchFrames(Callback<void()> watcher) { _watcher = std::move(watcher); }
+
 protected:
     // The game's own part of a frame.
     virtual void Step() { _world.Step(FrameTime()); }
@@ -79,6 +82,7 @@ private:
     PlayOptions _options;
     World _world;
     std::map<int, Vec2> _fingers;
+    Callback<void()> _watcher;
 };
 
 }  // namespace hayloft

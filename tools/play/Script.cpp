@@ -9,6 +9,7 @@
 #include "platform/system/Input.h"
 #include "play/Dump.h"
 #include "play/Health.h"
+#include "play/InSight.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
 #include "play/Solver.h"
@@ -36,6 +37,11 @@ struct Kind {
     bool isJoinable = false;
 };
 
+void PrintBreaches(const std::vector<SightBreach>& breaches, std::ostream& out) {
+    for (const SightBreach& breach : breaches) out << Describe(breach) << '\n';
+    if (breaches.empty()) out << "everything in sight\n";
+}
+
 const Kind kKinds[] = {
     {"wait:S", "let time pass", [](const Call& c) { c.player.Wait(c.numbers[0]); }},
     {"down:F,X,Y", "put a finger down", [](const Call& c) { c.player.Down(c.Finger(), c.Place(1)); }, true},
@@ -44,6 +50,8 @@ const Kind kKinds[] = {
     {"tap:X,Y", "tap", [](const Call& c) { c.player.Tap(c.Place(0)); }},
     {"drag:X,Y,X2,Y2,S", "drag", [](const Call& c) { c.player.Drag(c.Place(0), c.Place(2), c.numbers[4]); }},
     {"solve", "drag every piece to its place, until Next can be pressed", [](const Call& c) { Solve(c.player); }},
+    {"insight", "solve, and print each placed piece or needed prop that leaves the view or goes under the panel",
+     [](const Call& c) { PrintBreaches(WatchSight(c.player), c.out); }},
     {"monkey:S", "let up to ten fingers loose", [](const Call& c) { Monkey(c.player).Play(c.numbers[0]); }},
     {"settle", "wait until the effects now playing have ended", [](const Call& c) { Settle(c.player); }},
     {"next", "tap Next, and wait until the next level is revealed", [](const Call& c) { GoToNextLevel(c.player); }},
