@@ -1,8 +1,13 @@
 #include "game/ConfigGames.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/ConfigMain.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/system/Preferences.h"
 
 namespace hayloft {
 namespace {
@@ -12,6 +17,17 @@ constexpr const char* kMusicKey = "isMusic";
 constexpr const char* kSfxKey = "isSfx";
 constexpr const char* kPuzzleCountKey = "puzzleCollectCount";
 constexpr const char* kLevelCountKey = "levelCompleteCount";
+
+// A count as stored. One that no run could have written starts again from 0, with a line that says so.
+int ReadCount(const char* key) {
+    const std::optional<double> stored = Preferences::Find(key);
+    if (!stored) return 0;
+    if (*stored >= 0 && *stored <= std::numeric_limits<int>::max() && std::trunc(*stored) == *stored) {
+        return static_cast<int>(*stored);
+    }
+    Log::Warning("The stored \"{}\" of {} cannot be a count, so it starts again from 0", key, *stored);
+    return 0;
+}
 
 }  // namespace
 
@@ -24,8 +40,8 @@ void ConfigGames::Init() {
     ConfigMain::SetIsPlayMusic(*_isSound && *_isMusic);
     ConfigMain::SetIsPlaySfx(*_isSound && *_isSfx);
     ConfigMain::SetIsPlayVoice(*_isSound);
-    *_puzzleCollectCount = ConfigMain::GetInt(kPuzzleCountKey, 0);
-    *_levelCompleteCount = ConfigMain::GetInt(kLevelCountKey, 0);
+    *_puzzleCollectCount = ReadCount(kPuzzleCountKey);
+    *_levelCompleteCount = ReadCount(kLevelCountKey);
     *_isInit = true;
 }
 
@@ -74,7 +90,8 @@ int ConfigGames::GetPuzzleCollectCount() {
 
 void ConfigGames::AddPuzzleCollectCount() {
     Init();
-    ConfigMain::SetInt(kPuzzleCountKey, ++*_puzzleCollectCount);
+    *_puzzleCollectCount = OneMore(*_puzzleCollectCount);
+    ConfigMain::SetInt(kPuzzleCountKey, *_puzzleCollectCount);
 }
 
 int ConfigGames::LevelCompleteCount() {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "game/ConfigGames.h"
+#include "platform/core/Log.h"
 #include "platform/system/Preferences.h"
 
 namespace hayloft {
@@ -47,6 +48,15 @@ int ConfigMain::GetInt(const std::string& key, int defVal) {
 
 float ConfigMain::GetFloat(const std::string& key, float defVal) {
     return Preferences::GetFloat(key, defVal);
+}
+
+bool ConfigMain::GetBool(const std::string& key, bool defVal) {
+    const std::optional<double> stored = Preferences::Find(key);
+    if (!stored) return defVal;
+    if (*stored != 0 && *stored != 1) {
+        Log::Warning("The stored \"{}\" of {} is neither 0 nor 1, so it reads as on", key, *stored);
+    }
+    return *stored != 0;
 }
 
 }  // namespace hayloft

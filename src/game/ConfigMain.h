@@ -27,7 +27,8 @@ public:
     static void SetBool(const std::string& key, bool val) { SetInt(key, val ? 1 : 0); }
     static int GetInt(const std::string& key, int defVal);
     static float GetFloat(const std::string& key, float defVal);
-    static bool GetBool(const std::string& key, bool defVal) { return GetInt(key, defVal ? 1 : 0) != 0; }
+    // Any number but 0 reads as true; one that is not 1 either is said in a line.
+    static bool GetBool(const std::string& key, bool defVal);
 
 private:
     static inline PerRun<std::string> currentLanguage{"en"};

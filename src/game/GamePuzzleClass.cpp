@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "game/ConfigGames.h"
 #include "game/celebration/LevelComplete_Controller.h"
+#include "platform/core/Math.h"
 #include "platform/reflect/Type.h"
 #include "puzzle/Puzzle_Object.h"
 #include "puzzle/panel/PuzzlePanel.h"
@@ -50,7 +51,7 @@ void GamePuzzleClass::PanelShow() {
 
 void GamePuzzleClass::OnPuzzle_CollectComplete() {
     if (ButtonGeneral* next = BarButton(BUTTONS_TYPE::Next)) next->Show();
-    ConfigGames::SetLevelCompleteCount(ConfigGames::LevelCompleteCount() + 1);
+    ConfigGames::SetLevelCompleteCount(OneMore(ConfigGames::LevelCompleteCount()));
     AudioController::Instance().StopMusic(MUSIC_TYPE::ALL);
     AudioController::Instance().PlayMusic(MUSIC_TYPE::Game);
     OnPuzzle_CollectComplete_Virtual();

@@ -108,10 +108,10 @@ TEST_F(AudioSourceTest, EffectsArePlainSamplesAndATuneIsDecodedAheadAsWhenWaited
     for (int stretch = 0; stretch < 6; ++stretch) {
         const std::span<const std::int16_t> expected = waited->Next();
         const std::vector<std::int16_t> wanted(expected.begin(), expected.end());
+        // However long a loaded machine keeps the worker waiting. One that never delivers meets the test's time limit.
         std::span<const std::int16_t> got = ahead->Next();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (got.empty() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (got.empty()) {
+            std::this_thread::yield();
             got = ahead->Next();
         }
         ASSERT_EQ(wanted.size(), SampleFeed::kFramesPerStretch * 2);

@@ -1,4 +1,12 @@
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
@@ -8,7 +16,10 @@
 namespace hayloft {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 using enum TouchPhase;
 
 class SystemTest : public WorldTest {
@@ -22,9 +33,59 @@ protected:
         return phases;
     }
 
-    void LaunchWithPreferences(const std::filesystem::path& folder) {
+    void LaunchWithPreferences(const fs::path& folder) {
         Restart();
         World::Provide(std::make_unique<Preferences>(folder));
+    }
+
+    // Saves a change twice, on the preferences of the folder unless they are open: the count that was read, and then
+    // each warning, a line each.
+    std::string SavedTwice(const fs::path& folder, bool isLaunched = true) {
+        if (isLaunched) LaunchWithPreferences(folder);
+        std::string seen = std::to_string(Preferences::GetInt("count", 7)) + "\n";
+        Preferences::SetInt("count", 5);
+        Preferences::Save();
+        Preferences::Save();
+        for (const std::string& line : TakeWarnings()) seen += line + "\n";
+        return seen;
+    }
+
+    static std::string Contents(const fs::path& file) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(file).rdbuf();
+        return bytes.str();
+    }
+
+    // Runs `observe` in a child process with the rights of an ordinary user, to whom the folder is given, and gives
+    // what it returned. Root's rights would read and write anything.
+    static std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& observe) {
+        constexpr uid_t kNobody = 65534;
+        const bool isRoot = geteuid() == 0;
+        if (isRoot) {
+            lchown(folder.c_str(), kNobody, kNobody);
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                lchown(entry.path().c_str(), kNobody, kNobody);
+            }
+        }
+        int pipe[2];
+        EXPECT_EQ(::pipe(pipe), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipe[0]);
+            if (isRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(1);
+            const std::string seen = observe();
+            const bool isSent = write(pipe[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size());
+            _exit(isSent ? 0 : 1);
+        }
+        close(pipe[1]);
+        std::string seen;
+        char chunk[4096];
+        for (ssize_t count; (count = read(pipe[0], chunk, sizeof chunk)) > 0;) seen.append(chunk, count);
+        close(pipe[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return seen;
     }
 };
 
@@ -52,25 +113,116 @@ TEST_F(SystemTest, LosingFocusEndsAFingerOnce) {
     EXPECT_THAT(PhasesOver(3), ElementsAre(Canceled));
 }
 
-TEST_F(SystemTest, PreferencesSurviveARestartAndADamagedFileIsSetAside) {
+TEST_F(SystemTest, PreferencesSurviveARestart) {
     LaunchWithPreferences(TestFolder());
     Preferences::SetInt("count", 4);
     Preferences::Save();
     LaunchWithPreferences(TestFolder());
     EXPECT_EQ(Preferences::GetInt("count", 0), 4);
-
-    std::ofstream(TestFolder() / "preferences.json") << R"({"count": 4, "more)";
-    LaunchWithPreferences(TestFolder());
-    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
-    EXPECT_TRUE(std::filesystem::exists(TestFolder() / "preferences.json.damaged-1"));
 }
 
-TEST_F(SystemTest, AnUnwritableFolderIsOneWarning) {
-    std::ofstream(TestFolder() / "file") << "not a folder";
-    LaunchWithPreferences(TestFolder() / "file/inside");
-    Preferences::Save();
-    Preferences::Save();
-    EXPECT_EQ(TakeWarnings().size(), 1u);
+TEST_F(SystemTest, ADamagedFileIsSetAsideAndTheNextSaveTakesItsPlace) {
+    const std::string tooLarge = R"({"count": 4)" + std::string(1 << 20, ' ') + "}";
+    const std::string texts[] = {R"({"count": 4, "more)", tooLarge, R"({"count": "4"})", "[4]"};
+    for (const std::string& text : texts) {
+        const fs::path folder = TestFolder() / std::to_string(&text - texts);
+        fs::create_directories(folder);
+        std::ofstream(folder / "preferences.json") << text;
+        const std::string seen = SavedTwice(folder);
+        EXPECT_THAT(seen, StartsWith(fmt::format("7\n{} is damaged, so the default settings apply: ",
+                                                 (folder / "preferences.json").string())));
+        EXPECT_EQ(std::ranges::count(seen, '\n'), 2) << seen;
+        EXPECT_EQ(Contents(folder / "preferences.json.damaged-1"), text);
+        LaunchWithPreferences(folder);
+        EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+    }
+}
+
+TEST_F(SystemTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
+        {[](const fs::path& file) {
+             std::ofstream(file) << R"({"count": 4})";
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied"},
+        {[](const fs::path& file) { fs::create_directory(file); }, "a folder is in its place"},
+        {[](const fs::path& file) { mkfifo(file.c_str(), 0600); }, "it is not a regular file"},
+        {[](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "it is not a regular file"},
+    };
+    for (const auto& [plant, reason] : cases) {
+        const fs::path folder = TestFolder() / std::to_string(&plant - &cases[0].first);
+        fs::create_directories(folder);
+        const fs::path file = folder / "preferences.json";
+        plant(file);
+        const fs::file_status planted = fs::symlink_status(file);
+        EXPECT_EQ(AsOrdinaryUser(folder, [&] { return SavedTwice(folder); }),
+                  fmt::format("7\n{} cannot be read, so the default settings apply and nothing is saved over it: {}\n",
+                              file.string(), reason));
+        EXPECT_EQ(fs::symlink_status(file).type(), planted.type()) << reason;
+        EXPECT_EQ(fs::symlink_status(file).permissions(), planted.permissions()) << reason;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << reason;
+    }
+}
+
+TEST_F(SystemTest, SettingsThatCannotBeKeptAreSaidOnce) {
+    const fs::path notAFolder = TestFolder() / "file";
+    std::ofstream(notAFolder) << "not a folder";
+    EXPECT_EQ(SavedTwice(notAFolder / "inside"), fmt::format("7\nSettings cannot be kept in {}: Not a directory\n",
+                                                             (notAFolder / "inside/preferences.json").string()));
+
+    // A damaged file that cannot be set aside stays as it is.
+    const fs::path locked = TestFolder() / "locked";
+    fs::create_directories(locked);
+    std::ofstream(locked / "preferences.json") << "{";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string lockedFile = (locked / "preferences.json").string();
+    const std::string seen = AsOrdinaryUser(locked, [&] { return SavedTwice(locked); });
+    EXPECT_THAT(seen, StartsWith(fmt::format("7\n{} is damaged", lockedFile)));
+    EXPECT_THAT(seen, EndsWith(fmt::format(
+                          "\nSettings cannot be kept in {}: the damaged file cannot be set aside: Permission denied\n",
+                          lockedFile)));
+    EXPECT_EQ(std::ranges::count(seen, '\n'), 3) << seen;
+    EXPECT_EQ(Contents(lockedFile), "{");
+    fs::permissions(locked, fs::perms::owner_all);
+
+    // The folder turns read-only after the damaged file was set aside.
+    const fs::path later = TestFolder() / "later";
+    fs::create_directories(later);
+    std::ofstream(later / "preferences.json") << "{";
+    const std::string laterFile = (later / "preferences.json").string();
+    EXPECT_THAT(AsOrdinaryUser(later,
+                               [&] {
+                                   LaunchWithPreferences(later);
+                                   TakeWarnings();
+                                   fs::permissions(later, fs::perms::owner_read | fs::perms::owner_exec);
+                                   return SavedTwice(later, false);
+                               }),
+                fmt::format("7\nSettings cannot be kept in {}: Permission denied\n", laterFile));
+    fs::permissions(later, fs::perms::owner_all);
+}
+
+TEST_F(SystemTest, ASaveFollowsNoLinkPlantedInTheFolder) {
+    const fs::path target = TestFolder() / "target";
+    std::ofstream(target) << "precious";
+    const fs::path folder = TestFolder() / "settings";
+    fs::create_directories(folder);
+    fs::create_symlink(target, folder / "preferences.json.new");
+    EXPECT_EQ(SavedTwice(folder), "7\n");
+    EXPECT_EQ(Contents(target), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+    LaunchWithPreferences(folder);
+    EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+}
+
+TEST_F(SystemTest, EveryKeyOfALargeFileIsRead) {
+    constexpr int kKeys = 60'000;
+    std::string text = "{";
+    for (int key = 0; key < kKeys; ++key) text += fmt::format(R"("{}": {}, )", key, key);
+    text += R"("0": -1})";
+    std::ofstream(TestFolder() / "preferences.json") << text;
+    LaunchWithPreferences(TestFolder());
+    EXPECT_EQ(Preferences::GetInt("0", 7), -1);
+    EXPECT_EQ(Preferences::GetInt(std::to_string(kKeys - 1), 7), kKeys - 1);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ TEST_F(PluginsTest, APuppetAnswersTapsAsItsFilterSays) {
     EXPECT_EQ(sun.GetCompleteKey(), "");
     EXPECT_EQ(Named("Cow").PluginSkeleton()->GetPlayKey(), "");
 
-    sun.OnSkeletonAnim_TouchDown = OnlyWhileIdle(sun);
+    sun.OnSkeletonAnim_TouchDown = [&sun](const AnimKeys& keys) {
+        return sun.GetPlayKey() == "idle" ? std::optional(keys) : std::nullopt;
+    };
     Game().Tap(Middle("Sun"));
     const TrackEntryPtr first = sun.StartTrackEntry();
     EXPECT_EQ(sun.GetKey(first), "tap");

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "puzzle/panel/Puzzle_Slot.h"
 #include "puzzle/panel/Puzzle_SlotContainer.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "scenes/tractor/Tractor_Tractor.h"
 #include "scenes/tractor/Tractor_TractorCabine.h"
 #include "scenes/tractor/Tractor_TractorPart.h"
@@ -218,6 +219,20 @@ TEST_F(TractorTest, TheBoyNeitherStartsAgainNorEatsWhileHeDigs) {
     EXPECT_EQ(TimesHeard(SOUND_TYPE::Common_shovel), 1);
     EXPECT_FALSE(Heard(SOUND_TYPE::Animals_girl_boy_bug_eat));
     Game().WaitUntil([] { return !Held(); }, "the last bite", 6);
+}
+
+// Her wave is not cut short by the next tap: only a tap while she stands idle starts it.
+TEST_F(TractorTest, TheGirlWavesAtATapOnlyWhileIdle) {
+    const auto& girl = Find<Puzzle_ObjectPlugin_SkeletonAnim>("Girl");
+    Tap("Girl");
+    const TrackEntryPtr wave = girl.StartTrackEntry();
+    ASSERT_EQ(girl.GetKey(wave), "tap");
+    Tap("Girl");
+    EXPECT_EQ(girl.StartTrackEntry(), wave);
+    Game().WaitUntil([&] { return girl.GetPlayKey() == "idle"; }, "the end of her wave", 5);
+    Tap("Girl");
+    EXPECT_NE(girl.StartTrackEntry(), wave);
+    EXPECT_EQ(girl.GetPlayKey(), "tap");
 }
 
 TEST_F(TractorTest, TheBarrowKeepsSixWholeApples) {

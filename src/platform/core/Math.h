@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <numbers>
 
 namespace hayloft {
@@ -27,6 +28,11 @@ constexpr float Degrees(float radians) {
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
+}
+
+// A count that has reached the largest int stays there, where adding one would wrap it round to a negative.
+constexpr int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 // Blends with `t` clamped to 0..1, and gives exactly `to` at 1.

@@ -1,43 +1,138 @@
 #include "platform/system/Preferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/reflect/DataNode.h"
 
 namespace hayloft {
+namespace {
 
 namespace fs = std::filesystem;
 
+// The game writes a few dozen bytes. Anything much larger is damage, and must not fill the memory.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+// Why a file that is there cannot be read.
+class Unreadable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+// Closes the descriptor that it holds.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number;
+};
+
+// None when nothing is there. Only a regular file is read, so that a pipe cannot block the game and a device cannot
+// fill its memory; opening does not wait for a pipe's writer. A file over the cap is a DataError.
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.number < 0) {
+        // Where a file stands in place of a folder on the way, there is no settings file either.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw Unreadable(Reason(errno));
+    }
+    struct stat status {};
+    if (fstat(file.number, &status) != 0) throw Unreadable(Reason(errno));
+    if (S_ISDIR(status.st_mode)) throw Unreadable("a folder is in its place");
+    if (!S_ISREG(status.st_mode)) throw Unreadable("it is not a regular file");
+
+    std::string bytes;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t count = read(file.number, chunk, sizeof chunk);
+        if (count == 0) return bytes;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw Unreadable(Reason(errno));
+        bytes.append(chunk, static_cast<std::size_t>(count));
+        if (bytes.size() > kLargestFile) throw DataError(fmt::format("it is larger than {} bytes", kLargestFile));
+    }
+}
+
+// Removes the unfinished copy.
+[[noreturn]] void Abandon(const std::string& draft, int error) {
+    unlink(draft.c_str());
+    throw std::system_error(error, std::generic_category());
+}
+
+// Writes the text in a new file of its own beside `file`, and puts it in the place of `file` at once.
+void Replace(const fs::path& file, const std::string& text) {
+    // A name that nobody could have chosen before, created here and now, so that no link planted in the folder is
+    // followed or written through.
+    std::string draft = file.string() + ".XXXXXX";
+    const Descriptor written(mkostemp(draft.data(), O_CLOEXEC));
+    if (written.number < 0) throw std::system_error(errno, std::generic_category());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t count = write(written.number, text.data() + done, text.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Abandon(draft, errno);
+        done += static_cast<std::size_t>(count);
+    }
+    if (fsync(written.number) != 0) Abandon(draft, errno);
+    if (rename(draft.c_str(), file.c_str()) != 0) Abandon(draft, errno);
+}
+
+}  // namespace
+
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.json") {
-    std::ifstream file(_file);
-    if (!file) return;
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        const DataNode stored = DataNode::Parse(text.str());
-        for (const auto& [key, value] : stored.Members()) _values[std::string(key)] = value.Double();
+        if (const std::optional<std::string> text = ReadRegularFile(_file)) Load(*text);
+    } catch (const Unreadable& error) {
+        // Whatever it holds may yet be read once the machine is mended, so it is never written over.
+        Log::Warning("{} cannot be read, so the default settings apply and nothing is saved over it: {}",
+                     _file.string(), error.what());
+        _unkept = error.what();
+        _hasWarned = true;
     } catch (const DataError& error) {
-        _values.clear();
         SetAside(error.what());
     }
 }
 
+void Preferences::Load(const std::string& text) {
+    const DataNode stored = DataNode::Parse(text);
+    for (const auto& [key, value] : stored.Members()) {
+        if (!value.IsNumber()) throw DataError(fmt::format("\"{}\" is not a number", key));
+        _values[std::string(key)] = value.Json().get<double>();
+    }
+}
+
+std::optional<double> Preferences::Find(const std::string& key) {
+    const auto& values = World::Get<Preferences>()._values;
+    const auto found = values.find(key);
+    return found != values.end() ? std::optional(found->second) : std::nullopt;
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) {
-    if (!HasKey(key)) return fallback;
-    const double value = World::Get<Preferences>()._values[key];
-    return std::abs(value) <= std::numeric_limits<int>::max() ? static_cast<int>(value) : fallback;
+    const std::optional<double> value = Find(key);
+    return value && std::abs(*value) <= std::numeric_limits<int>::max() ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
-    return HasKey(key) ? static_cast<float>(World::Get<Preferences>()._values[key]) : fallback;
+    const std::optional<double> value = Find(key);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
@@ -47,15 +142,22 @@ void Preferences::SetFloat(const std::string& key, float value) {
 void Preferences::Save() {
     Preferences& self = World::Get<Preferences>();
     if (self._file.empty()) return;
-    try {
-        self.Write();
-    } catch (const std::system_error& error) {
-        if (std::exchange(self._hasWarned, true)) return;
-        Log::Warning("Settings cannot be saved in {}: {}", self._file.string(), error.code().message());
+    std::string failure = self._unkept;
+    if (failure.empty()) {
+        try {
+            self.Write();
+            return;
+        } catch (const std::system_error& error) {
+            failure = error.code().message();
+        }
+    }
+    if (!std::exchange(self._hasWarned, true)) {
+        Log::Warning("Settings cannot be kept in {}: {}", self._file.string(), failure);
     }
 }
 
 void Preferences::SetAside(const std::string& reason) {
+    _values.clear();
     std::error_code failure;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
@@ -64,21 +166,14 @@ void Preferences::SetAside(const std::string& reason) {
     fs::rename(_file, aside, failure);
     Log::Warning("{} is damaged, so the default settings apply: {}", _file.string(), reason);
     // What could not be set aside must not be overwritten.
-    if (failure) _file.clear();
+    if (failure) _unkept = fmt::format("the damaged file cannot be set aside: {}", failure.message());
 }
 
 void Preferences::Write() const {
     std::vector<std::string> lines;
     for (const auto& [key, value] : _values) lines.push_back(fmt::format("  {:?}: {}", key, value));
-    const std::string text = fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
-
     fs::create_directories(_file.parent_path());
-    const fs::path draft = _file.string() + ".new";
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(draft.c_str(), "w"), &std::fclose);
-    const bool isWritten = file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
-                           fsync(fileno(file.get())) == 0;
-    if (!isWritten) throw std::system_error(errno, std::generic_category());
-    fs::rename(draft, _file);
+    Replace(_file, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
 }
 
 }  // namespace hayloft

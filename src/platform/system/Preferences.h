@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/scene/World.h"
@@ -13,10 +14,13 @@ class Preferences : public Service {
 public:
     // Keeps nothing beyond this run.
     Preferences() = default;
-    // A damaged file in the folder is set aside, and the defaults apply.
+    // A damaged file in the folder is set aside, and the defaults apply. One that cannot be read is left as it is, and
+    // nothing is saved over it.
     explicit Preferences(const std::filesystem::path& folder);
 
     static bool HasKey(const std::string& key) { return World::Get<Preferences>()._values.contains(key); }
+    // The number as it was stored, for a reader that judges it.
+    static std::optional<double> Find(const std::string& key);
     static int GetInt(const std::string& key, int fallback);
     static void SetInt(const std::string& key, int value) { World::Get<Preferences>()._values[key] = value; }
     static float GetFloat(const std::string& key, float fallback);
@@ -26,11 +30,14 @@ public:
     static void Save();
 
 private:
+    void Load(const std::string& text);
     void SetAside(const std::string& reason);
     void Write() const;
 
     std::filesystem::path _file;
     std::map<std::string, double> _values;  // A double holds every int and every float exactly.
+    // Why nothing is saved in this run, when the file must be left as it is.
+    std::string _unkept;
     bool _hasWarned = false;
 };
 

@@ -6,7 +6,6 @@
 #include "motion/Shakes.h"
 #include "platform/reflect/Type.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
-#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 namespace {
@@ -28,7 +27,7 @@ void Pig_Bug::Describe(Type<Pig_Bug>& type) {
 void Pig_Bug::init() {
     _shakePosition->OnShake_Complete = {this, &Pig_Bug::OnJump_Complete};
     _pluginSkeleton->SetSkin(Helper::GetListRnd(_skins));
-    _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
+    _pluginSkeleton->OnSkeletonAnim_TouchDown = {this, &Pig_Bug::OnSkeletonAnim_TouchDown};
     _objectPosition->Init();
     const float farthest = CameraController::HalfViewWidth() - _objectSize->Size().x;
     _wander.Init(*this, {-farthest, farthest}, kRangeParts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/Puzzle_Object.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "scenes/shared/Wander.h"
 
 namespace hayloft {
@@ -21,6 +22,8 @@ protected:
     void onTouch_Down(const Touches&) override { SetJump(); }
 
 private:
+    // Lets no tap animation play: a tap makes it hop and run off, and nothing more.
+    std::optional<AnimKeys> OnSkeletonAnim_TouchDown(AnimKeys) { return std::nullopt; }
     void OnJump_Complete();
 
     Ref<Shake_Position> _shakePosition;

@@ -5,7 +5,6 @@
 #include "platform/reflect/Type.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_Jump.h"
 #include "scenes/pig/Pig_PigMuds.h"
-#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 namespace {
@@ -22,7 +21,7 @@ void Pig_Pig::Describe(Type<Pig_Pig>& type) {
 
 void Pig_Pig::init() {
     _pluginJump = GetPlugin<Puzzle_ObjectPlugin_Jump>();
-    _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
+    _pluginSkeleton->OnSkeletonAnim_TouchDown = {this, &Pig_Pig::OnSkeletonAnim_TouchDown};
     _muds->Init();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/Puzzle_Object.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 
 namespace hayloft {
 
@@ -21,6 +22,8 @@ protected:
     void onTouch_Down(const Touches& touches) override;
 
 private:
+    // Lets no tap animation play: a tap makes it jump, or wobble when it is muddy all over.
+    std::optional<AnimKeys> OnSkeletonAnim_TouchDown(AnimKeys) { return std::nullopt; }
     void OnJump_Complete();
 
     Ref<ParticleSystem> _particleMud;

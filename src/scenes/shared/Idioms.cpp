@@ -35,12 +35,6 @@ void PlayAt(ParticleSystem& system, Vec2 place) {
     system.Play();
 }
 
-Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet) {
-    return {&puppet, [&puppet](const AnimKeys& keys) {
-                return puppet.GetPlayKey() == "idle" ? std::optional(keys) : std::nullopt;
-            }};
-}
-
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps() {
     return [](const AnimKeys&) { return std::optional<AnimKeys>(); };
 }

@@ -31,8 +31,7 @@ void PlayAll(const std::vector<Ref<ParticleSystem>>& systems);
 // Moves the system to that place, at its own depth, and plays it there.
 void PlayAt(ParticleSystem& system, Vec2 place);
 
-// Tap filters, for OnSkeletonAnim_TouchDown: one lets a tap through only while "idle" plays, and one never does.
-Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction OnlyWhileIdle(Puzzle_ObjectPlugin_SkeletonAnim& puppet);
+// A tap filter, for OnSkeletonAnim_TouchDown, that never lets a tap through.
 Puzzle_ObjectPlugin_SkeletonAnim::actionSkeletonAnimAction IgnoreTaps();
 
 // These take an item from a pool, of the template at that index when one is given, and let the fingers that pressed its

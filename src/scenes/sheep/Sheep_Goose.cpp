@@ -28,7 +28,7 @@ void Sheep_Goose::Describe(Type<Sheep_Goose>& type) {
 void Sheep_Goose::init() {
     _shakePosition->OnShake_Complete = {this, &Sheep_Goose::OnJump_Complete};
     _objectPosition->Init();
-    _pluginSkeleton->OnSkeletonAnim_TouchDown = IgnoreTaps();
+    _pluginSkeleton->OnSkeletonAnim_TouchDown = {this, &Sheep_Goose::OnSkeletonAnim_TouchDown};
     _pluginSkeleton->OnSkeletonAnim_AnimationStart.Add(this, &Sheep_Goose::OnSkeletonAnim_AnimationStart);
     _wander.Init(*this, {kLeftmost, CameraController::HalfViewWidth() - kEdgeMargin});
     SetMove(Random::Range(kPause));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/Puzzle_Object.h"
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "scenes/shared/Wander.h"
 #include "scenes/sheep/ISheep_Scissors.h"
 
@@ -27,6 +28,8 @@ protected:
 private:
     static constexpr Vec2 kPause{7, 14};
 
+    // Lets no tap animation play: a tap makes it jump, and nothing more.
+    std::optional<AnimKeys> OnSkeletonAnim_TouchDown(AnimKeys) { return std::nullopt; }
     void OnSkeletonAnim_AnimationStart();
     void OnJump_Complete();
 

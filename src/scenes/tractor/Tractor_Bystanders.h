@@ -2,8 +2,8 @@
 
 // Those in the orchard who have little or no code of their own.
 
+#include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
 #include "scenes/shared/FruitTree.h"
-#include "scenes/shared/Idioms.h"
 
 namespace hayloft {
 
@@ -13,7 +13,14 @@ class Tractor_Boy : public Puzzle_Object {};
 // Waves at a tap, unless she is busy.
 class Tractor_Girl : public Puzzle_Object {
 protected:
-    void init() override { _pluginSkeleton->OnSkeletonAnim_TouchDown = OnlyWhileIdle(*_pluginSkeleton); }
+    void init() override {
+        _pluginSkeleton->OnSkeletonAnim_TouchDown = {this, &Tractor_Girl::OnSkeletonAnim_TouchDown};
+    }
+
+private:
+    std::optional<AnimKeys> OnSkeletonAnim_TouchDown(AnimKeys keys) const {
+        return _pluginSkeleton->GetPlayKey() == "idle" ? std::optional(keys) : std::nullopt;
+    }
 };
 
 // The tree by the lane, which hands out the fruit.
