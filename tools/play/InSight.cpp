@@ -1,6 +1,7 @@
 #include "play/InSight.h"
 
 #include <map>
+#include <span>
 
 #include "common/ObjectPoolItem.h"
 #include "motion/ObjectPosition.h"
@@ -36,12 +37,21 @@ constexpr std::string_view kOnTheirOwnWays[] = {
     "horse/Target/Bee",  // flies off the view between flowers
 };
 
+// Things that their own class walks over a stretch of fixed width, wider than the band that the panel leaves free at
+// 4:3 once their own width is added. They pass under the panel while it is shown, but stay whole in the view.
+constexpr std::string_view kPastThePanel[] = {
+    "chicken/Target/WhiteHen",  // walks x = -1.02 to 1.02
+    "chicken/Target/Pullet",    // walks x = -1.1 to 1.1
+    "chicken/Target/Rooster",   // walks x = -0.9 to 0.9
+    "pig/Beetle",               // runs from one edge of the view to the other
+};
+
 bool IsScenery(const Puzzle_Object& prop) {
     return std::ranges::count(kScenery, prop.GetType().Name()) > 0;
 }
 
-bool IsOnItsOwnWay(const Puzzle_Object& object) {
-    return std::ranges::count(kOnTheirOwnWays, object.Object().Path()) > 0;
+bool IsNamedIn(std::span<const std::string_view> paths, const Puzzle_Object& object) {
+    return std::ranges::count(paths, object.Object().Path()) > 0;
 }
 
 bool IsLent(Puzzle_Object& object) {
@@ -58,7 +68,7 @@ bool IsDrawn(const Puzzle_Object& object) {
 }
 
 bool IsToBeSeen(Puzzle_Object& object) {
-    if (!object.IsLive() || IsLent(object) || IsOnItsOwnWay(object) || !IsDrawn(object)) return false;
+    if (!object.IsLive() || IsLent(object) || IsNamedIn(kOnTheirOwnWays, object) || !IsDrawn(object)) return false;
     return object.SlotContainer() ? object.IsCollectComplete() : !IsScenery(object);
 }
 
@@ -96,7 +106,8 @@ public:
         for (Puzzle_Object* object : World::Get<Scene>().FindAll<Puzzle_Object>()) {
             if (!IsToBeSeen(*object)) continue;
             const Rect bounds = object->GetObjectSize().GetObjectRect();
-            Note({object->Object().Path(), bounds, OutOf(_view, bounds), Under(panel, bounds)});
+            Note({object->Object().Path(), bounds, OutOf(_view, bounds),
+                  IsNamedIn(kPastThePanel, *object) ? 0 : Under(panel, bounds)});
         }
     }
 

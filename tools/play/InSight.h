@@ -16,7 +16,8 @@ struct SightBreach {
 // Every placed piece, and every prop that a play needs, must stay whole in the view and clear of the panel while the
 // panel is shown. A prop that a play needs is any object of the puzzle that stands from the start, save the scenery:
 // the sky's sun and the trees and bushes that only rustle. What a pool lends out comes and goes with the play, and is
-// left out, as is a thing while none of its pictures is drawn, and one that its own class takes out of sight.
+// left out, as is a thing while none of its pictures is drawn, and one that its own class takes out of sight. One
+// that its class walks over a stretch wider than the panel leaves free need only stay in the view.
 //
 // Places the pieces of the scene on show one by one and looks at every frame, from the first placement until a few
 // seconds after the last, so that what walks is seen all along its way. Gives the worst moment of each thing.
