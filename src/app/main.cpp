@@ -43,6 +43,7 @@ void AddOptions(CLI::App& app, Options& options) {
 }
 
 int Play(const Options& options) {
+    const auto display = Window::ReachDisplay();
     // The sound device opens while the window does.
     auto speakers = OpenSpeakersAside();
     Window window(options.windowSize);

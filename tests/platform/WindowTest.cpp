@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/reflect/Type.h"
 #include "platform/render/Canvas.h"
 #include "platform/scene/Time.h"
@@ -131,6 +134,27 @@ TEST_F(WindowTest, WithoutDisplayGraphicsOrContentTheGameSaysWhyInOneLine) {
         EXPECT_THAT(outcome.output, testing::HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+// Reaching the display, SDL may have a message bus started by a child process. A child forked while another thread
+// holds a lock waits on it for ever (the address sanitizer's allocator is one), so no other thread may exist yet.
+TEST_F(WindowTest, TheGameReachesItsDisplayBeforeItStartsAThread) {
+    // The bus library runs the launcher of its own folder, where there is one, before it looks along the path.
+    if (std::filesystem::exists("/usr/bin/dbus-launch")) GTEST_SKIP() << "the bus's own launcher cannot be replaced";
+    const std::filesystem::path helpers = TestFolder() / "helpers";
+    const std::filesystem::path threads = TestFolder() / "threads";
+    std::filesystem::create_directory(helpers);
+    std::ofstream(helpers / "dbus-launch")
+        << fmt::format("#!/bin/sh\ngrep Threads /proc/$PPID/status >'{}'\nexit 1\n", threads.string());
+    std::filesystem::permissions(helpers / "dbus-launch", std::filesystem::perms::owner_all);
+
+    const Outcome outcome =
+        Shell(fmt::format("env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR PATH='{}':\"$PATH\" {} --screen nowhere",
+                          helpers.string(), GameCommand()));
+    EXPECT_EQ(outcome.status, 1);
+    std::ostringstream seen;
+    seen << std::ifstream(threads).rdbuf();
+    EXPECT_EQ(seen.str(), "Threads:\t1\n");
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     // After a failure the display goes first, which ends the game.
     std::future<Outcome> game;
     const VirtualDisplay display;
-    game = std::async(std::launch::async, Shell, fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y));
+    game = std::async(std::launch::async,
+                      [] { return Shell(fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y)); });
     const auto comesToShow = [&](const Pixels& expected) {
         constexpr std::chrono::milliseconds kGlance{50};
         for (const auto end = Clock::now() + kPatience; !Resembles(display.Shot(), expected);) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace hayloft {
@@ -11,7 +12,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome Shell(const std::string& command);
+// Runs `command` in a shell of its own; one that has not ended within `patience` is killed, with all it started,
+// and fails the test.
+Outcome Shell(const std::string& command, std::chrono::seconds patience = std::chrono::minutes(5));
 
 // The command that starts the game silently, with settings of the running test's own.
 std::string GameCommand();

@@ -1,5 +1,6 @@
 #include "support/VirtualDisplay.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,10 +29,18 @@ VirtualDisplay::VirtualDisplay(IntVec2 size) : _size(size), _folder(TestFolder()
     close(ends[1]);
 
     // The server writes the number that it chose, and a line break, once it is ready.
+    constexpr int kPatienceMs = 60'000;
     std::string display = ":";
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    pollfd ready{.fd = ends[0], .events = POLLIN};
+    for (char digit = 0; poll(&ready, 1, kPatienceMs) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+        display += digit;
+    }
     close(ends[0]);
-    if (display == ":") throw std::runtime_error("cannot start Xvfb");
+    if (display == ":") {
+        kill(_server, SIGKILL);
+        waitpid(_server, nullptr, 0);
+        throw std::runtime_error("cannot start Xvfb");
+    }
     setenv("DISPLAY", display.c_str(), true);
 }
 

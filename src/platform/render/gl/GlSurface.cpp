@@ -30,7 +30,7 @@ void PrepareDesktop() {
 
 }  // namespace
 
-GlSurface::Video::Video() {
+SdlVideo::SdlVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
@@ -44,6 +44,12 @@ std::shared_ptr<GlSurface> GlSurface::OnDisplay(const char* title, std::optional
                   SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP));
     SDL_SetWindowMinimumSize(surface->Handle(), kSmallestWindow.x, kSmallestWindow.y);
     return surface;
+}
+
+std::shared_ptr<const SdlVideo> GlSurface::ReachDesktop() {
+    PrepareDesktop();
+    const StandardErrorMute mute;
+    return std::make_shared<const SdlVideo>();
 }
 
 std::shared_ptr<GlSurface> GlSurface::Offscreen(IntVec2 size) {
