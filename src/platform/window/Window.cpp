@@ -37,7 +37,9 @@ Window::Window(std::optional<IntVec2> size) {
     SDL_StopTextInput();
 }
 
-std::shared_ptr<const SdlVideo> Window::ReachDisplay() { return GlSurface::ReachDesktop(); }
+std::shared_ptr<const SdlVideo> Window::ReachDisplay() {
+    return GlSurface::ReachDesktop();
+}
 
 void Window::Attach() {
     World::Provide(std::make_unique<Screen>(_surface->Size()));
