@@ -58,6 +58,21 @@ TEST_F(StoreTest, ALinkThatNamesNoAppIsNotOpenedAndALineSaysWhy) {
     }
 }
 
+TEST_F(StoreTest, WithoutAPublisherGooglesOtherAppsAreThisAppsPage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "market://details?id=g"},
+        {"  ", "market://details?id=g"},
+        {" Hay  Co ", "market://search?q=pub:Hay+Co"},
+    };
+    for (const auto& [publisher, link] : cases) {
+        Restart();
+        AddFile("Settings/store.json",
+                R"({"store": "googlePlay", "googlePlayId": "g", "publisher": ")" + publisher + "\"}");
+        StoreController::OtherApps();
+        EXPECT_THAT(Application::OpenedLinks(), testing::ElementsAre(link)) << publisher;
+    }
+}
+
 TEST_F(StoreTest, TheSupportAddressIsEscapedSoThatItAddsNoHeaders) {
     const std::string end = "?subject=Hayloft&body=";
     const std::pair<std::string, std::string> cases[] = {

@@ -16,10 +16,13 @@ void StoreInterface::OpenPage(const std::string& appid) const {
 }
 
 void Store_GooglePlay::OtherApps() const {
-    std::string link = "market://search?q=pub:";
-    for (const std::string_view word : Split(_publisher, ' ')) link += EscapeUrl(word) + '+';
-    link.pop_back();
-    Application::OpenUrl(link);
+    std::string words;
+    for (const std::string_view word : Split(_publisher, ' ')) {
+        if (!word.empty()) words += (words.empty() ? "" : "+") + EscapeUrl(word);
+    }
+    // A search for nobody would list strangers' apps.
+    if (words.empty()) return StoreInterface::OtherApps();
+    Application::OpenUrl("market://search?q=pub:" + words);
 }
 
 }  // namespace hayloft
