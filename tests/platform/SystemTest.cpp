@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "platform/system/Application.h"
@@ -212,6 +213,29 @@ TEST_F(SystemTest, ASaveFollowsNoLinkPlantedInTheFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
     LaunchWithPreferences(folder);
     EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+}
+
+TEST_F(SystemTest, ADraftThatASaveCutShortLeftIsRemovedOnceItIsOld) {
+    const fs::path folder = TestFolder() / "settings";
+    fs::create_directories(folder);
+    const fs::path target = TestFolder() / "target";
+    std::ofstream(target) << "precious";
+    const auto plant = [&](const std::string& name, bool isOld) {
+        std::ofstream(folder / name) << "{";
+        if (isOld) fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    plant("preferences.json.Ab3xYz", true);
+    plant("preferences.json.Qw9eRt", false);
+    plant("preferences.json.damaged-1", true);
+    plant("preferences.json.Ab3xY", true);
+    fs::create_symlink(target, folder / "preferences.json.Lk2mNo");
+
+    LaunchWithPreferences(folder);
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) kept.insert(entry.path().filename().string());
+    EXPECT_THAT(kept, testing::ElementsAre("preferences.json.Ab3xY", "preferences.json.Lk2mNo",
+                                           "preferences.json.Qw9eRt", "preferences.json.damaged-1"));
+    EXPECT_EQ(Contents(target), "precious");
 }
 
 TEST_F(SystemTest, EveryKeyOfALargeFileIsRead) {

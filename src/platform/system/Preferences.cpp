@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -95,9 +98,29 @@ void Replace(const fs::path& file, const std::string& text) {
     if (rename(draft.c_str(), file.c_str()) != 0) Abandon(draft, errno);
 }
 
+// Removes the drafts beside `file` that a save cut short (the game killed, the machine off) left behind. A draft is
+// a regular file named as `Replace` names them; a minute is far longer than any save takes, so another copy of the
+// game that is saving now keeps its own.
+void RemoveStrayDrafts(const fs::path& file) {
+    constexpr std::size_t kUniqueLetters = 6;
+    constexpr auto kAge = std::chrono::minutes(1);
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code failure;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), failure)) {
+        const std::string name = entry.path().filename().string();
+        const bool isDraft = name.size() == prefix.size() + kUniqueLetters && name.starts_with(prefix) &&
+                             std::all_of(name.begin() + prefix.size(), name.end(),
+                                         [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+        if (!isDraft || !entry.is_regular_file(failure) || entry.is_symlink(failure)) continue;
+        const auto written = fs::last_write_time(entry.path(), failure);
+        if (!failure && fs::file_time_type::clock::now() - written > kAge) fs::remove(entry.path(), failure);
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.json") {
+    RemoveStrayDrafts(_file);
     try {
         if (const std::optional<std::string> text = ReadRegularFile(_file)) Load(*text);
     } catch (const Unreadable& error) {
