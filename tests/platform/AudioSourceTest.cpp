@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -145,8 +146,25 @@ TEST(AudioDeviceTest, NoDeviceIsAWarningAndSilence) {
     EXPECT_EXIT(std::exit(playWithoutDrivers() ? 0 : 1), testing::ExitedWithCode(0), "warning: No sound device");
 }
 
+// The loudest sample so far of a wave file that is still being written, whose header does not yet say how long it is.
+int LoudestSoFar(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string wave = bytes.str();
+    const size_t data = wave.find("data");
+    int loudest = 0;
+    for (size_t at = data == std::string::npos ? wave.size() : data + 8; at + 1 < wave.size(); at += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, wave.data() + at, sizeof sample);
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+}
+
 // What the speakers play goes through the limiter too. OpenAL writes it to a file here, as fast as it would play.
 TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
+    // Thirty slaps at once are loud, if not too loud.
+    static constexpr float kHeard = 0.7f;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto slapIntoAFile = [] {
         const std::filesystem::path heard = TestFolder() / "heard.wav";
@@ -161,10 +179,12 @@ TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
                 source.SetClip(Resources::Load<AudioClip>("Sounds/Effects/Common_puzzle_tap"));
             }
             world.Step(0);
-            // The sound lasts less than half a second.
+            // The sound lasts less than half a second. A loaded machine may keep the speakers' thread waiting, which
+            // leaves silence in the file before the slaps, so the wait is also for them.
             constexpr auto kHalfASecond = 44 + LoopbackAudioDevice::kRate * 2 * sizeof(std::int16_t) / 2;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (std::filesystem::file_size(heard) < kHalfASecond && std::chrono::steady_clock::now() < deadline) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while ((std::filesystem::file_size(heard) < kHalfASecond || LoudestSoFar(heard) < kHeard * INT16_MAX) &&
+                   std::chrono::steady_clock::now() < deadline) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
@@ -176,7 +196,7 @@ TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
         const auto peak =
             samples.empty() ? 0 : std::ranges::max(samples, {}, [](std::int16_t at) { return std::abs(at); });
         std::fprintf(stderr, "peak %d over %.2f s\n", std::abs(peak), decoder.Length());
-        return std::abs(peak) > 0.7 * INT16_MAX && std::abs(peak) < kLoudest * INT16_MAX;
+        return std::abs(peak) > kHeard * INT16_MAX && std::abs(peak) < kLoudest * INT16_MAX;
     };
     EXPECT_EXIT(std::exit(slapIntoAFile() ? 0 : 1), testing::ExitedWithCode(0), "peak");
 }
