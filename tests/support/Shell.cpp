@@ -64,7 +64,7 @@ bool IsLeakCheckerBreakdown(const Outcome& outcome) {
 Outcome Shell(const std::string& command, std::chrono::seconds patience, Rerun rerun) {
     Outcome outcome = RunOnce(command, patience);
     if (rerun == Rerun::AfterLeakCheckerBreakdown && IsLeakCheckerBreakdown(outcome)) {
-        // Said, so that a checker that breaks down often is seen.
+        // In the test's own output, which CTest shows when the test fails and a developer sees when running it.
         std::cerr << "The leak checker broke down at the end of this command, which runs once more:\n"
                   << command << "\n"
                   << outcome.output;
