@@ -11,6 +11,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// The checker keeps a record of each library's thread-local block, and guesses its bounds from the 16 bytes before it
+// whenever it starts 16 bytes into a page, as an old C library laid such blocks out. The sanitizer's allocator puts
+// its own header there, so the guess gives a bound near zero, and the checker's tracer crashes reading it at exit.
+// Without the record the blocks are still looked through: each is a heap block that its thread's table points to.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }

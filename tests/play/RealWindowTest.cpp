@@ -162,10 +162,8 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     // After a failure the display goes first, which ends the game.
     std::future<Outcome> game;
     const VirtualDisplay display;
-    game = std::async(std::launch::async, [] {
-        return Shell(fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y), std::chrono::minutes(5),
-                     Rerun::Never);
-    });
+    game = std::async(std::launch::async,
+                      [] { return Shell(fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y)); });
     const auto comesToShow = [&](const Pixels& expected) {
         constexpr std::chrono::milliseconds kGlance{50};
         for (const auto end = Clock::now() + kPatience; !Resembles(display.Shot(), expected);) {
@@ -182,7 +180,6 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     PressEscape();
     ASSERT_EQ(game.wait_for(kPatience), std::future_status::ready);
     const Outcome outcome = game.get();
-    if (IsLeakCheckerBreakdown(outcome)) GTEST_SKIP() << "the leak checker broke down as the game ended";
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
 }

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -16,9 +15,7 @@
 
 namespace hayloft {
 
-namespace {
-
-Outcome RunOnce(const std::string& command, std::chrono::seconds patience) {
+Outcome Shell(const std::string& command, std::chrono::seconds patience) {
     // A file rather than a pipe: a helper that the command starts and leaves running, such as a message bus, may
     // hold a pipe open long after the command itself has ended.
     static std::atomic<int> commands = 0;
@@ -53,24 +50,6 @@ Outcome RunOnce(const std::string& command, std::chrono::seconds patience) {
     output << std::ifstream(file).rdbuf();
     if (isOverdue) ADD_FAILURE() << command << " did not end within " << patience.count() << " s:\n" << output.str();
     return {WIFEXITED(status) && !isOverdue ? WEXITSTATUS(status) : -1, output.str()};
-}
-
-}  // namespace
-
-bool IsLeakCheckerBreakdown(const Outcome& outcome) {
-    return outcome.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
-}
-
-Outcome Shell(const std::string& command, std::chrono::seconds patience, Rerun rerun) {
-    Outcome outcome = RunOnce(command, patience);
-    if (rerun == Rerun::AfterLeakCheckerBreakdown && IsLeakCheckerBreakdown(outcome)) {
-        // In the test's own output, which CTest shows when the test fails and a developer sees when running it.
-        std::cerr << "The leak checker broke down at the end of this command, which runs once more:\n"
-                  << command << "\n"
-                  << outcome.output;
-        outcome = RunOnce(command, patience);
-    }
-    return outcome;
 }
 
 std::string GameCommand() {
