@@ -1,9 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/audio/AudioDecoder.h"
@@ -11,6 +8,7 @@
 #include "platform/audio/SampleFeed.h"
 #include "platform/content/Resources.h"
 #include "platform/reflect/Type.h"
+#include "play/Capture.h"
 #include "support/ListeningTest.h"
 
 namespace hayloft {
@@ -91,6 +89,26 @@ TEST_F(AudioSourceTest, OnlyTheLastVolumeOfAFrameIsMixed) {
     EXPECT_EQ(Peak(Hear(0.5f)), 0);
 }
 
+// The mix has a few hundred voices. Sounds past them are dropped, and those that found one are heard whole.
+TEST_F(AudioSourceTest, SoundsBeyondTheVoicesOfTheMixAreDroppedAndTheRestPlay) {
+    constexpr int kMoreThanTheVoices = 400;
+    AddTone("Tone", kPitch, 0.5f);
+    std::vector<AudioSource*> sources;
+    for (int sound = 0; sound < kMoreThanTheVoices; ++sound) {
+        sources.push_back(&MakeSource("Tone"));
+        sources.back()->SetVolume(1.0f / 1000);
+    }
+    for (AudioSource* source : sources) source->Play();
+    const Samples heard = Hear(0.4f);
+    const float height = HeightAt(kPitch, heard);
+    EXPECT_GT(height, 100 * kToneHeight / 1000);
+    EXPECT_LT(height, kMoreThanTheVoices * kToneHeight / 1000);
+    Hear(0.3f);
+    // The voices come back once the sounds are over.
+    MakeSource("Tone").Play();
+    EXPECT_NEAR(HeightAt(kPitch, Hear(0.3f)), kToneHeight, 0.01f);
+}
+
 TEST_F(AudioSourceTest, AMissingOrDamagedClipIsNone) {
     AddFile("Damaged.wav", "RIFF and nothing that makes sense");
     AddFile("Empty.ogg", "");
@@ -131,11 +149,11 @@ TEST_F(AudioSourceTest, ClipsLoadedAsideAreKeptSoThatPlayingOneReadsNoFile) {
     EXPECT_GT(HeightAt(2 * kPitch, Hear(0.1f)), kToneHeight / 2);
 }
 
-// In a process of its own, because OpenAL chooses its drivers only once.
+// In a process of its own, as the output's driver is chosen once.
 TEST(AudioDeviceTest, NoDeviceIsAWarningAndSilence) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto playWithoutDrivers = [] {
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
         World world;
         AudioMixer::ProvideSpeakers();
         auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
@@ -146,31 +164,15 @@ TEST(AudioDeviceTest, NoDeviceIsAWarningAndSilence) {
     EXPECT_EXIT(std::exit(playWithoutDrivers() ? 0 : 1), testing::ExitedWithCode(0), "warning: No sound device");
 }
 
-// The loudest sample so far of a wave file that is still being written, whose header does not yet say how long it is.
-int LoudestSoFar(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::string wave = bytes.str();
-    const size_t data = wave.find("data");
-    int loudest = 0;
-    for (size_t at = data == std::string::npos ? wave.size() : data + 8; at + 1 < wave.size(); at += 2) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, wave.data() + at, sizeof sample);
-        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-    }
-    return loudest;
-}
-
-// What the speakers play goes through the limiter too. OpenAL writes it to a file here, as fast as it would play.
+// What the speakers play goes through the limiter too. SDL writes it to a file here, at the pace it would play.
 TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
     // Thirty slaps at once are loud, if not too loud.
     static constexpr float kHeard = 0.7f;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto slapIntoAFile = [] {
-        const std::filesystem::path heard = TestFolder() / "heard.wav";
-        std::ofstream(TestFolder() / "alsoft.conf") << "sample-type = int16\n[wave]\nfile = " << heard.string() << "\n";
-        setenv("ALSOFT_CONF", (TestFolder() / "alsoft.conf").c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
+        const std::filesystem::path heard = TestFolder() / "heard.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
         {
             World world;
             AudioMixer::ProvideSpeakers();
@@ -179,24 +181,18 @@ TEST(AudioDeviceTest, TheSpeakersPlayALimitedMix) {
                 source.SetClip(Resources::Load<AudioClip>("Sounds/Effects/Common_puzzle_tap"));
             }
             world.Step(0);
-            // The sound lasts less than half a second. A loaded machine may keep the speakers' thread waiting, which
-            // leaves silence in the file before the slaps, so the wait is also for them.
-            constexpr auto kHalfASecond = 44 + LoopbackAudioDevice::kRate * 2 * sizeof(std::int16_t) / 2;
+            // The sound lasts less than half a second; a loaded machine may be slow to write it.
+            constexpr double kHalfASecond = 0.5;
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while ((std::filesystem::file_size(heard) < kHalfASecond || LoudestSoFar(heard) < kHeard * INT16_MAX) &&
-                   std::chrono::steady_clock::now() < deadline) {
+            for (Capture soFar = Capture::Read(heard); (soFar.Seconds() < kHalfASecond || soFar.Peak() < kHeard) &&
+                                                       std::chrono::steady_clock::now() < deadline;
+                 soFar = Capture::Read(heard)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
-        std::ostringstream bytes;
-        bytes << std::ifstream(heard, std::ios::binary).rdbuf();
-        const std::string file = bytes.str();
-        AudioDecoder decoder(file);
-        const std::vector<std::int16_t> samples = decoder.ReadAll();
-        const auto peak =
-            samples.empty() ? 0 : std::ranges::max(samples, {}, [](std::int16_t at) { return std::abs(at); });
-        std::fprintf(stderr, "peak %d over %.2f s\n", std::abs(peak), decoder.Length());
-        return std::abs(peak) > kHeard * INT16_MAX && std::abs(peak) < kLoudest * INT16_MAX;
+        const Capture capture = Capture::Read(heard);
+        std::fprintf(stderr, "peak %.3f over %.2f s\n", capture.Peak(), capture.Seconds());
+        return capture.Peak() > kHeard && capture.Peak() < kLoudest;
     };
     EXPECT_EXIT(std::exit(slapIntoAFile() ? 0 : 1), testing::ExitedWithCode(0), "peak");
 }

@@ -53,7 +53,7 @@ Outcome Shell(const std::string& command, std::chrono::seconds patience) {
 }
 
 std::string GameCommand() {
-    return fmt::format("XDG_DATA_HOME='{}' ALSOFT_DRIVERS=null '{}'", TestFolder().string(),
+    return fmt::format("XDG_DATA_HOME='{}' SDL_AUDIODRIVER=dummy '{}'", TestFolder().string(),
                        (ProgramFolder() / "hayloft").string());
 }
 

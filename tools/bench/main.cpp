@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Sound.h"
 #include "camera/CameraController.h"
 #include "game/ConfigGames.h"
 #include "platform/audio/AudioDevice.h"
@@ -129,5 +130,6 @@ int main(int argc, char** argv) {
     AddForEveryScene("Blurred", 1, WholeFrame, true);
     AddForEveryScene("Load", 3, Load);
     benchmark::RegisterBenchmark("Limit", Limit)->Unit(benchmark::kMillisecond);
+    AddSoundBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
 }

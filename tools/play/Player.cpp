@@ -4,6 +4,7 @@
 #include "app/Launch.h"
 #include "game/ConfigGames.h"
 #include "game/LevelManager.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/content/Resources.h"
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
@@ -32,6 +33,11 @@ Player::Player(PlayOptions options) : _options(std::move(options)), _world(_opti
     if (!_options.preferences.empty()) World::Provide(std::make_unique<Preferences>(_options.preferences));
     if (!_options.content.empty()) {
         World::Provide(std::make_unique<Resources>(_options.content, ProgramFolder() / "content"));
+    }
+    if (_options.speakers) {
+        std::promise<std::unique_ptr<AudioDevice>> speakers;
+        speakers.set_value(_options.speakers());
+        AudioMixer::ProvideSpeakers(speakers.get_future());
     }
     RegisterGameTypes();
     Launch();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -28,6 +31,8 @@ struct PlayOptions {
     std::string screen;
     // Levels are then fetched from this package, as on a phone.
     std::string package;
+    // Opens the device that the game plays its sound on. Without one, the game is silent.
+    std::function<std::unique_ptr<AudioDevice>()> speakers;
 };
 
 // A step that could not be done, and why.

@@ -3,15 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace hayloft {
 
 AudioDecoder::AudioDecoder(std::string_view bytes) : _bytes(bytes) {
     SF_VIRTUAL_IO access{.get_filelen = SizeOfBytes, .seek = SeekInBytes, .read = ReadBytes, .tell = TellInBytes};
-    _file = sf_open_virtual(&access, SFM_READ, &_info, this);
-    // The library's own words, which it keeps for the last file that failed to open.
-    if (!_file) _failure = fmt::format("it cannot be read: {}", sf_strerror(nullptr));
+    {
+        // A file that fails to open leaves no handle to ask why, only the library's words for the last such file in
+        // the whole program. Clips are opened on several threads at once, so the two steps are taken together.
+        static std::mutex opening;
+        const std::scoped_lock lock(opening);
+        _file = sf_open_virtual(&access, SFM_READ, &_info, this);
+        if (!_file) _failure = fmt::format("it cannot be read: {}", sf_strerror(nullptr));
+    }
     if (_file && _info.channels > kChannels) {
         sf_close(std::exchange(_file, nullptr));
         _failure = fmt::format("it has {} channels, where a sound has one or two", _info.channels);

@@ -24,7 +24,8 @@ MasterLimiter::MasterLimiter(int rate)
     : _gains(static_cast<size_t>(std::lround(kLookAheadSeconds * rate)), 1.0f),
       _gainSum(static_cast<double>(_gains.size())),
       _delayed(_gains.size() - 1),
-      _window(std::lround((kLookAheadSeconds + kHoldSeconds) * rate)),
+      _least(static_cast<size_t>(std::llround((kLookAheadSeconds + kHoldSeconds) * rate)) + 1),
+      _window(std::ssize(_least) - 1),
       _release(static_cast<float>(std::exp(-1 / (kReleaseSeconds * rate)))) {}
 
 void MasterLimiter::Process(std::span<float> samples) {
@@ -44,12 +45,18 @@ void MasterLimiter::Process(std::span<float> samples) {
 // Every gain averaged here is at most the least that the frames of its window need, and each of those windows holds
 // the frame that leaves the delay now: so that frame, turned down by the average, stays under the ceiling.
 float MasterLimiter::Gain(float needed) {
-    while (!_least.empty() && _least.back().second >= needed) _least.pop_back();
-    _least.emplace_back(_frame, needed);
-    while (_least.front().first <= _frame - _window) _least.pop_front();
+    const auto at = [this](size_t index) -> std::pair<std::int64_t, float>& {
+        return _least[(_leastFirst + index) % _least.size()];
+    };
+    while (_leastCount > 0 && at(_leastCount - 1).second >= needed) --_leastCount;
+    at(_leastCount++) = {_frame, needed};
+    while (at(0).first <= _frame - _window) {
+        _leastFirst = (_leastFirst + 1) % _least.size();
+        --_leastCount;
+    }
     ++_frame;
 
-    _envelope = std::min(_least.front().second, 1 - (1 - _envelope) * _release);
+    _envelope = std::min(at(0).second, 1 - (1 - _envelope) * _release);
     _gainSum += _envelope - std::exchange(_gains[_gainAt], _envelope);
     _gainAt = (_gainAt + 1) % _gains.size();
     // Summed afresh once a round, so that rounding never builds up over an hour of play.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -34,10 +34,14 @@ private:
     std::vector<std::pair<float, float>> _delayed;
     size_t _delayedAt = 0;
 
-    // The least gain needed by the frames of the look-ahead and the hold, with the frame it is for, lowest first.
-    std::deque<std::pair<long, float>> _least;
-    long _frame = 0;
-    long _window;
+    // The gains that the frames of the look-ahead and the hold need, with the frame each is for, in a ring: oldest
+    // first, each lower than all before it, so that the first is the least. It has room for the whole window and one
+    // more, so that limiting allocates nothing. Frames count in 64 bits, which last for millions of years.
+    std::vector<std::pair<std::int64_t, float>> _least;
+    size_t _leastFirst = 0;
+    size_t _leastCount = 0;
+    std::int64_t _frame = 0;
+    std::int64_t _window;
     float _release;  // What is left of the way back to one after a frame.
     float _envelope = 1;
 };

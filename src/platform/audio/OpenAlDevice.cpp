@@ -3,9 +3,8 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenAlMix.h"
-#include "platform/audio/OpenAlSpeakers.h"
+#include "platform/audio/SdlSpeakers.h"
 #include "platform/core/Log.h"
-#include "platform/core/StandardErrorMute.h"
 
 namespace hayloft {
 namespace {
@@ -31,15 +30,10 @@ private:
     OpenAlMix _mix;
 };
 
-ALCdevice* OpenDefaultDevice() {
-    const StandardErrorMute mute;
-    return alcOpenDevice(nullptr);
-}
-
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
-    if (auto speakers = OpenAlSpeakers::Open(OpenDefaultDevice())) return speakers;
+    if (auto speakers = SdlSpeakers::Open()) return speakers;
     Log::Warning("No sound device: playing silently");
     return std::make_unique<NullAudioDevice>();
 }

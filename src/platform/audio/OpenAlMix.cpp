@@ -4,17 +4,24 @@
 
 namespace hayloft {
 
-std::vector<ALCint> OpenAlMix::Attributes(std::vector<ALCint> own) {
-    own.insert(own.end(), {ALC_FREQUENCY, kRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE,
-                           ALC_MAX_AUXILIARY_SENDS, 0, 0});
-    return own;
-}
-
 OpenAlMix::OpenAlMix() : _device(alcLoopbackOpenDeviceSOFT(nullptr), alcCloseDevice) {
-    // Floats, so that what goes over full scale reaches the limiter whole.
-    const std::vector<ALCint> attributes =
-        Attributes({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
-    if (_device) _context = alcCreateContext(_device.get(), attributes.data());
+    // Floats, so that what goes over full scale reaches the limiter whole; neither OpenAL's limiter, which would only
+    // let the mix touch full scale, nor its effects, as no voice goes through one and each send that a voice is ready
+    // for costs memory.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
+    if (_device) _context = alcCreateContext(_device.get(), attributes);
     if (_context) alcMakeContextCurrent(_context);
 }
 
@@ -26,10 +33,7 @@ OpenAlMix::~OpenAlMix() {
 
 std::unique_ptr<AudioVoice> OpenAlMix::OpenVoice(Asset<AudioClip> clip, double fromSeconds, bool isLoop,
                                                  bool waitsForDecoding) {
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (!source) return nullptr;
-    return std::make_unique<OpenAlVoice>(source, std::move(clip), fromSeconds, isLoop, waitsForDecoding);
+    return OpenAlVoice::Open(std::move(clip), fromSeconds, isLoop, waitsForDecoding);
 }
 
 void OpenAlMix::AtOnce(const std::function<void()>& changes) {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MasterLimiter.h"
@@ -20,11 +19,6 @@ namespace hayloft {
 class OpenAlMix {
 public:
     static constexpr int kRate = LoopbackAudioDevice::kRate;
-
-    // What every context of the game asks for, after `own`: the mix's rate, and neither OpenAL's limiter, which would
-    // only let the mix touch full scale, nor its effects, as no voice goes through one and each send that a voice is
-    // ready for costs memory.
-    static std::vector<ALCint> Attributes(std::vector<ALCint> own);
 
     OpenAlMix();
     OpenAlMix(const OpenAlMix&) = delete;

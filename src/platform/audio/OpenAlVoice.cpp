@@ -2,14 +2,31 @@
 
 namespace hayloft {
 
-OpenAlVoice::OpenAlVoice(ALuint source, Asset<AudioClip> clip, double fromSeconds, bool isLoop, bool waitsForDecoding)
+std::unique_ptr<OpenAlVoice> OpenAlVoice::Open(Asset<AudioClip> clip, double fromSeconds, bool isLoop,
+                                               bool waitsForDecoding) {
+    // An error left over from before would be taken for one of these.
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return nullptr;
+    Buffers buffers{};
+    alGenBuffers(kBuffers, buffers.data());
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteSources(1, &source);
+        return nullptr;
+    }
+    return std::make_unique<OpenAlVoice>(source, buffers, std::move(clip), fromSeconds, isLoop, waitsForDecoding);
+}
+
+OpenAlVoice::OpenAlVoice(ALuint source, const Buffers& buffers, Asset<AudioClip> clip, double fromSeconds, bool isLoop,
+                         bool waitsForDecoding)
     : _source(source),
+      _buffers(buffers),
       _rate(clip->Rate()),
       _feed(SampleFeed::Of(std::move(clip), fromSeconds, isLoop, waitsForDecoding)) {
     // Straight to the speakers, at the level it was baked at, and through the best resampler if it needs one.
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcei(_source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
-    alGenBuffers(kBuffers, _buffers.data());
     _free.assign(_buffers.rbegin(), _buffers.rend());
     Fill();
 }

@@ -24,13 +24,19 @@ bool IsOutOfSight(SDL_Window* window) {
     return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-}  // namespace
-
-Window::Window(std::optional<IntVec2> size) {
-    // One touch is never seen as a click too, and the click that brings the window forward counts.
+// One touch is never seen as a click too, and the click that brings the window forward counts. SDL's hints are set
+// before the sound opens on another thread, which reads hints of its own; setting one again to the same value is no
+// change.
+void ChooseInputHints() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+}  // namespace
+
+Window::Window(std::optional<IntVec2> size) {
+    ChooseInputHints();
     _surface = GlSurface::OnDisplay(Application::ProductName().c_str(), size);
     SDL_GL_SetSwapInterval(1);
     // Otherwise a held key may call up an input method, or a tablet its keyboard.
@@ -38,6 +44,7 @@ Window::Window(std::optional<IntVec2> size) {
 }
 
 std::shared_ptr<const SdlVideo> Window::ReachDisplay() {
+    ChooseInputHints();
     return GlSurface::ReachDesktop();
 }
 

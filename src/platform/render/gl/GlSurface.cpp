@@ -30,6 +30,13 @@ void PrepareDesktop() {
 
 }  // namespace
 
+std::shared_ptr<const SdlVideo> SdlVideo::Share() {
+    static std::weak_ptr<const SdlVideo> running;
+    std::shared_ptr<const SdlVideo> video = running.lock();
+    if (!video) running = video = std::make_shared<const SdlVideo>();
+    return video;
+}
+
 SdlVideo::SdlVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
@@ -49,7 +56,7 @@ std::shared_ptr<GlSurface> GlSurface::OnDisplay(const char* title, std::optional
 std::shared_ptr<const SdlVideo> GlSurface::ReachDesktop() {
     PrepareDesktop();
     const StandardErrorMute mute;
-    return std::make_shared<const SdlVideo>();
+    return SdlVideo::Share();
 }
 
 std::shared_ptr<GlSurface> GlSurface::Offscreen(IntVec2 size) {

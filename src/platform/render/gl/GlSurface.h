@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -10,6 +11,10 @@ namespace hayloft {
 // Keeps SDL's video running while it exists. The first reaches the display, and throws when there is none.
 class SdlVideo {
 public:
+    // The one that runs, or a new one. A window shares the video that reached the display, so that it starts nothing
+    // of SDL's again while the sound opens on another thread.
+    static std::shared_ptr<const SdlVideo> Share();
+
     SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
@@ -32,7 +37,7 @@ public:
 private:
     void Open(const char* title, IntVec2 size, Uint32 flags);
 
-    SdlVideo _video;
+    std::shared_ptr<const SdlVideo> _video = SdlVideo::Share();
     Owned<SDL_Window, SDL_DestroyWindow> _window;
     Owned<void, SDL_GL_DeleteContext> _context;
 };

@@ -1,0 +1,250 @@
+#include "Sound.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <random>
+#include <thread>
+
+#include "game/LevelManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SdlSpeakers.h"
+#include "platform/content/Resources.h"
+#include "platform/scene/Scene.h"
+#include "play/Capture.h"
+#include "play/Levels.h"
+#include "play/Monkey.h"
+#include "play/RealTimePlayer.h"
+#include "puzzle/panel/PuzzlePanel.h"
+#include "touch/TouchController.h"
+
+namespace hayloft {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = LoopbackAudioDevice::kRate;
+
+// SDL's disk output, into a file of its own, while this lives. It finds the capture where the driver wrote it.
+class DiskOutput {
+public:
+    explicit DiskOutput(int framesPerPeriod) : _framesPerPeriod(framesPerPeriod) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
+    }
+    ~DiskOutput() {
+        std::filesystem::remove(_file);
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    // For a player's options; the speakers stay the world's, and this may ask them where they are.
+    std::function<std::unique_ptr<AudioDevice>()> Speakers() {
+        return [this]() -> std::unique_ptr<AudioDevice> {
+            auto speakers = SdlSpeakers::Open(_framesPerPeriod);
+            if (!speakers) throw std::runtime_error("SDL's disk output does not open");
+            _speakers = speakers.get();
+            return speakers;
+        };
+    }
+    const SdlSpeakers& Opened() const { return *_speakers; }
+    Capture Heard() const { return Capture::Read(_file); }
+
+private:
+    int _framesPerPeriod;
+    std::filesystem::path _file =
+        std::filesystem::temp_directory_path() / fmt::format("hayloft-heard-{}.raw", getpid());
+    SdlSpeakers* _speakers = nullptr;
+};
+
+// Keeps every core busy while it lives.
+class BusyCores {
+public:
+    explicit BusyCores(bool isOn) {
+        for (unsigned core = 0; isOn && core < std::thread::hardware_concurrency(); ++core) {
+            _loops.emplace_back([this] {
+                for (std::uint64_t spin = 0; !_isDone.load(std::memory_order_relaxed);)
+                    benchmark::DoNotOptimize(++spin);
+            });
+        }
+    }
+    ~BusyCores() { _isDone = true; }
+
+private:
+    std::atomic<bool> _isDone = false;
+    std::vector<std::jthread> _loops;
+};
+
+void SetFigures(benchmark::State& state, const Capture& heard) {
+    state.SetIterationTime(heard.Seconds());
+    state.counters["holes"] = static_cast<double>(heard.Holes().size());
+    state.counters["peak_dBFS"] = 20 * std::log10(heard.Peak());
+}
+
+// A minute of small hands on a solved Cow, its tune under their taps, with the output asking for periods of that many
+// frames; the second argument keeps every core busy meanwhile.
+void Holes(benchmark::State& state) {
+    constexpr float kPlayTime = 60;
+    for ([[maybe_unused]] auto run : state) {
+        DiskOutput output(static_cast<int>(state.range(0)));
+        {
+            RealTimePlayer player({.level = "Cow", .speakers = output.Speakers()});
+            player.WaitUntil([] { return CurrentLevel() == LEVEL_TYPE::Cow; }, "the Cow");
+            const BusyCores busy(state.range(1) != 0);
+            Monkey(player).Play(kPlayTime);
+        }
+        SetFigures(state, output.Heard());
+    }
+}
+
+// The tap's own sound, at the mix's rate, left and right in turn.
+std::vector<float> TapSound() {
+    const Asset<AudioClip> clip = Resources::Load<AudioClip>("Sounds/Effects/Common_puzzle_tap");
+    const std::vector<std::int16_t>& samples = clip->Samples();
+    const auto channels = static_cast<size_t>(clip->Channels());
+    const double step = static_cast<double>(clip->Rate()) / kRate;
+    std::vector<float> sound;
+    for (double at = 0; static_cast<size_t>(at) + 1 < samples.size() / channels; at += step) {
+        const auto frame = static_cast<size_t>(at);
+        const double share = at - static_cast<double>(frame);
+        for (size_t ear = 0; ear < 2; ++ear) {
+            const size_t channel = std::min(ear, channels - 1);
+            const double now = samples[frame * channels + channel];
+            const double next = samples[(frame + 1) * channels + channel];
+            sound.push_back(static_cast<float>((now + share * (next - now)) / 32768));
+        }
+    }
+    return sound;
+}
+
+// The piece at the head of the panel, once a finger can take it.
+const Puzzle_Slot* PieceOnTop() {
+    for (const PuzzlePanel* panel : World::Get<Scene>().FindAll<PuzzlePanel>()) {
+        if (!panel->Object().IsActive() || panel->Slots().empty()) continue;
+        const Puzzle_Slot& piece = *panel->Slots().front();
+        if (TouchController::instance->CanBePressed(piece.GetTouchObject())) return &piece;
+    }
+    return nullptr;
+}
+
+// Fifty presses on a piece in the panel, each at a moment between two frames as a real one comes, and for each the
+// time until the first frame of its tap sound reaches the device. A device that plays a period as it takes it plays
+// that frame then; one that keeps a second period queued, one period later.
+void TapToSound(benchmark::State& state) {
+    constexpr int kTaps = 50;
+    constexpr double kLongestWait = 0.3;
+    const auto framesPerPeriod = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto run : state) {
+        DiskOutput output(framesPerPeriod);
+        struct Tap {
+            Clock::time_point at;
+            SdlSpeakers::Position device;
+        };
+        std::vector<Tap> taps;
+        std::vector<float> sound;
+        {
+            RealTimePlayer player({.level = "Cow", .speakers = output.Speakers()});
+            player.WaitUntil([] { return PieceOnTop() != nullptr; }, "the panel");
+            sound = TapSound();
+            std::mt19937 random(1);
+            for (int tap = 0; tap < kTaps; ++tap) {
+                player.Wait(1);
+                const Vec2 place = PieceOnTop()->GetTransform().Position();
+                const auto frame = std::chrono::duration<double>(player.FrameTime());
+                std::this_thread::sleep_until(player.NextFrame() -
+                                              std::chrono::duration_cast<Clock::duration>(
+                                                  frame * std::uniform_real_distribution<>(0, 1)(random)));
+                taps.push_back({Clock::now(), output.Opened().Taken()});
+                player.Down(0, place);
+                player.Wait(0.2f);
+                player.Up(0);
+            }
+            player.Wait(1);
+        }
+        const Capture heard = output.Heard();
+        std::vector<double> delays;
+        for (const Tap& tap : taps) {
+            const std::int64_t first = tap.device.frames - framesPerPeriod;
+            const std::int64_t start = heard.Start(sound, tap.device.frames, std::lround(kLongestWait * kRate));
+            const auto played = tap.device.at + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(double(start - first) / kRate));
+            delays.push_back(std::chrono::duration<double, std::milli>(played - tap.at).count());
+        }
+        std::ranges::sort(delays);
+        state.SetIterationTime(delays[delays.size() / 2] / 1000);
+        state.counters["median_ms"] = delays[delays.size() / 2];
+        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
+        state.counters["least_ms"] = delays.front();
+        state.counters["most_ms"] = delays.back();
+        state.counters["period_ms"] = 1000.0 * framesPerPeriod / kRate;
+    }
+}
+
+// The loudest effects, each by its own peak.
+std::vector<std::string> LoudestEffects(size_t count) {
+    std::vector<std::pair<int, std::string>> effects;
+    for (const std::string& file : Resources::Common().List("Sounds/Effects")) {
+        const std::string path = "Sounds/Effects/" + file.substr(0, file.rfind('.'));
+        const Asset<AudioClip> clip = Resources::Load<AudioClip>(path);
+        int peak = 0;
+        for (const std::int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        effects.emplace_back(peak, path);
+    }
+    std::ranges::sort(effects, std::greater());
+    std::vector<std::string> loudest;
+    for (size_t at = 0; at < std::min(count, effects.size()); ++at) loudest.push_back(effects[at].second);
+    return loudest;
+}
+
+// Ten fingers drumming on the ten loudest effects over the puzzle tune, twenty times a tenth of a second apart.
+void Pile(benchmark::State& state) {
+    constexpr int kSlaps = 20;
+    for ([[maybe_unused]] auto run : state) {
+        DiskOutput output(SdlSpeakers::kFramesPerPeriod);
+        {
+            World world;
+            AudioMixer::ProvideSpeakers(std::async(std::launch::deferred, output.Speakers()));
+            const auto play = [](const std::string& path) -> AudioSource& {
+                auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+                source.SetClip(Resources::Load<AudioClip>(path));
+                return source;
+            };
+            play("Sounds/Music/Puzzle").SetLoop(true);
+            const std::vector<std::string> loudest = LoudestEffects(10);
+            const auto step = [&world](double seconds) {
+                for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+                    world.Step(1.0f / 60);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                }
+            };
+            step(0.5);
+            for (int slap = 0; slap < kSlaps; ++slap) {
+                for (const std::string& path : loudest) play(path);
+                step(0.1);
+            }
+            step(1);
+        }
+        SetFigures(state, output.Heard());
+    }
+}
+
+// Each runs once: its time is that of the sound it heard, or of the median tap.
+benchmark::internal::Benchmark* Register(const char* name, void (*function)(benchmark::State&)) {
+    return benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void AddSoundBenchmarks() {
+    auto* holes = Register("Holes", Holes)->ArgNames({"period", "busy"});
+    for (const int period : {256, 441, SdlSpeakers::kFramesPerPeriod, 1024, 2048}) holes->Args({period, 0});
+    holes->Args({SdlSpeakers::kFramesPerPeriod, 1});
+    Register("TapToSound", TapToSound)->ArgName("period")->Arg(256)->Arg(SdlSpeakers::kFramesPerPeriod)->Arg(1024);
+    Register("Pile", Pile);
+}
+
+}  // namespace hayloft
