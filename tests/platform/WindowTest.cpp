@@ -19,6 +19,10 @@
 namespace hayloft {
 namespace {
 
+// The picture's empty background and the border around it, as every window of these tests has them.
+constexpr Color kBackground{1, 0, 0};
+constexpr Color kBorder{0, 0, 1};
+
 void PushFinger(SDL_EventType type, SDL_FingerID finger, Vec2 shares) {
     SDL_Event event{.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = shares.x, .y = shares.y}};
     SDL_PushEvent(&event);
@@ -64,45 +68,92 @@ TEST_F(WindowTest, AResizedWindowKeepsItsPictureAndTheMouseFollowsIt) {
         co_await Until([] { return Input::GetMouse().wentUp; });
 
         const Pixels shot = Canvas::Shot();
-        EXPECT_THAT(shot.At({400, 98}), LooksLike(Color{0, 0, 1}));
-        EXPECT_THAT(shot.At({400, 102}), LooksLike(Color{1, 0, 0}));
+        EXPECT_THAT(shot.At({400, 98}), LooksLike(kBorder));
+        EXPECT_THAT(shot.At({400, 102}), LooksLike(kBackground));
 
         Xdotool("getwindowfocus key --window 0 Escape");
         co_await Until(&Input::WasBackPressed);
     });
 }
 
-TEST_F(WindowTest, AnUprightWindowShowsThePictureAt4To3BetweenBordersThatTakeNoPress) {
-    constexpr IntVec2 kUpright{768, 1024};
-    UseDisplay(kUpright);
-    Play(kUpright, []() -> Routine {
-        EXPECT_EQ(Screen::Size(), IntVec2(768, 576));
-        // The click on the top border goes unseen, so the press that the game sees is the one in the middle.
-        Xdotool("windowmove 0 0 windowfocus --sync mousemove 300 100 click 1 mousemove 300 500 mousedown 1");
-        co_await Until([] { return Input::GetMouse().wentDown; });
-        EXPECT_THAT(Input::GetMouse().position, IsNear(Vec2(300.5f, 299.5f)));
-        // Dragged onto the bottom border, it holds on at the picture's edge.
-        Xdotool("mousemove 300 1000 mouseup 1");
-        co_await Until([] { return Input::GetMouse().wentUp; });
-        EXPECT_THAT(Input::GetMouse().position, IsNear(Vec2(300.5f, 0)));
+// A window of a shape that the picture does not take. Its points are window pixels from the top left, as the mouse has
+// them: a click on a border, a press on the picture and a drag onto the border across, then where the game sees the
+// press and the drag.
+struct Bordered {
+    IntVec2 window;
+    IntVec2 picture;
+    IntVec2 onBorder, onPicture, across;
+    Vec2 pressed, held;
+    // The axis that has the borders, and the picture's first and last pixel along it.
+    int axis;
+    int first, last;
+};
 
-        // A finger that lands on a border is not the game's, even once it moves onto the picture.
-        PushFinger(SDL_FINGERDOWN, 1, {0.5f, 0.05f});
-        PushFinger(SDL_FINGERDOWN, 2, {0.25f, 0.5f});
+void PrintTo(const Bordered& shape, std::ostream* out) {
+    *out << shape.window.x << "x" << shape.window.y;
+}
+
+class BorderedWindowTest : public WindowTest, public testing::WithParamInterface<Bordered> {};
+
+TEST_P(BorderedWindowTest, ShowsThePictureBetweenBordersThatTakeNoPress) {
+    const Bordered& shape = GetParam();
+    UseDisplay(shape.window);
+    Play(shape.window, [&]() -> Routine {
+        EXPECT_EQ(Screen::Size(), shape.picture);
+        // The click on the border goes unseen, so the press that the game sees is the one on the picture.
+        Xdotool(fmt::format("windowmove 0 0 windowfocus --sync mousemove {} {} click 1 mousemove {} {} mousedown 1",
+                            shape.onBorder.x, shape.onBorder.y, shape.onPicture.x, shape.onPicture.y));
+        co_await Until([] { return Input::GetMouse().wentDown; });
+        EXPECT_THAT(Input::GetMouse().position, IsNear(shape.pressed));
+        // Dragged onto the border across, it holds on at the picture's edge.
+        Xdotool(fmt::format("mousemove {} {} mouseup 1", shape.across.x, shape.across.y));
+        co_await Until([] { return Input::GetMouse().wentUp; });
+        EXPECT_THAT(Input::GetMouse().position, IsNear(shape.held));
+
+        // A finger that lands on a border is not the game's, even once it moves onto the picture; one that lands on
+        // the picture holds on at its edge.
+        const auto share = [&](IntVec2 pixel) { return Vec2(pixel) / Vec2(shape.window); };
+        PushFinger(SDL_FINGERDOWN, 1, share(shape.onBorder));
+        PushFinger(SDL_FINGERDOWN, 2, share(shape.onPicture));
         co_await NextFrame();
-        PushFinger(SDL_FINGERMOTION, 1, {0.5f, 0.5f});
-        PushFinger(SDL_FINGERMOTION, 2, {0.25f, 0.99f});
+        PushFinger(SDL_FINGERMOTION, 1, share(shape.onPicture));
+        PushFinger(SDL_FINGERMOTION, 2, share(shape.across));
         co_await NextFrame();
         EXPECT_EQ(Input::Touches().size(), 1);
-        EXPECT_THAT(Input::Touches().front().position, IsNear(Vec2(192, 0)));
-        PushFinger(SDL_FINGERUP, 1, {0.5f, 0.5f});
-        PushFinger(SDL_FINGERUP, 2, {0.25f, 0.99f});
+        EXPECT_THAT(Input::Touches().front().position, IsNear(shape.held, 1));
+        PushFinger(SDL_FINGERUP, 1, share(shape.onPicture));
+        PushFinger(SDL_FINGERUP, 2, share(shape.across));
 
         const Pixels shot = Canvas::Shot();
-        for (const int y : {0, 223, 800, 1023}) EXPECT_THAT(shot.At({384, y}), LooksLike(Color{0, 0, 1}));
-        for (const int y : {224, 799}) EXPECT_THAT(shot.At({384, y}), LooksLike(Color{1, 0, 0}));
+        const auto at = [&](int along) {
+            IntVec2 pixel = shape.window / 2;
+            pixel[shape.axis] = along;
+            return shot.At(pixel);
+        };
+        const int end = shape.window[shape.axis] - 1;
+        for (const int along : {0, shape.first - 1, shape.last + 1, end}) EXPECT_THAT(at(along), LooksLike(kBorder));
+        for (const int along : {shape.first, shape.last}) EXPECT_THAT(at(along), LooksLike(kBackground));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BorderedWindowTest,
+    testing::Values(
+        // An upright tablet shows 4:3 between a border above and one below.
+        Bordered{
+            {768, 1024}, {768, 576}, {300, 100}, {300, 500}, {300, 1000}, {300.5f, 299.5f}, {300.5f, 0}, 1, 224, 799},
+        // A 32:9 monitor shows the widest picture between a border left and one right.
+        Bordered{{2560, 720},
+                 {1720, 720},
+                 {200, 360},
+                 {1000, 300},
+                 {2500, 300},
+                 {580.5f, 419.5f},
+                 {1720, 419.5f},
+                 0,
+                 420,
+                 2139}),
+    [](const auto& shape) { return fmt::format("{}x{}", shape.param.window.x, shape.param.window.y); });
 
 TEST_F(WindowTest, FingersGetSmallNumbersAndEndWithTheFocus) {
     Play(std::nullopt, []() -> Routine {

@@ -12,7 +12,7 @@ protected:
 
 TEST_P(EverySceneTest, IsSolvedAndLeftThroughNextOnEveryScreen) {
     const LEVEL_TYPE next = ConfigGames::GetLevelNext(GetParam());
-    for (const IntVec2 size : {kUpright, kTablet, kWide, kWidest}) {
+    for (const IntVec2 size : {kUpright, kTablet, kWide, kWidest, kDoubleWide, kStrip}) {
         SCOPED_TRACE(testing::PrintToString(size));
         Open(GetParam(), size);
         EXPECT_FALSE(IsSolved());

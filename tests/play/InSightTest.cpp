@@ -16,8 +16,9 @@ using testing::Gt;
 using testing::IsEmpty;
 using testing::Not;
 
-// The four shapes of screen that a scene is composed for: 4:3, 16:10, 16:9 and 21:9.
-constexpr IntVec2 kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}};
+// The shapes of screen that a scene is composed for, 4:3, 16:10, 16:9 and 21:9, and a 32:9 monitor, which shows the
+// widest picture between borders.
+constexpr IntVec2 kShapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2560, 1080}, {5120, 1440}};
 // What walks draws its way anew on each seed: a few of them, each of which once caught a scene out.
 constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4};
 

@@ -108,15 +108,21 @@ protected:
         co_await Until([] { return false; }, "the game to quit");
     }
 
-    // The picture is never narrower than 4:3, and whatever of the window it leaves shows the border and nothing else.
+    // The picture is never narrower than 4:3 nor wider than the widest shape, and whatever of the window it leaves
+    // shows the border and nothing else.
     static void ExpectTheBorderAround(const Pixels& shot) {
         const Rect picture = Letterbox(Screen::WindowSize(), Screen::Size()).Area();
-        EXPECT_GE(picture.width * 3, picture.height * 4);
+        const Vec2 narrowest = Screen::kNarrowestShape;
+        const Vec2 widest = Screen::kWidestShape;
+        EXPECT_GE(picture.width / picture.height, narrowest.x / narrowest.y - 1e-3f);
+        EXPECT_LE(picture.width / picture.height, widest.x / widest.y + 1e-3f);
         const Color border = Camera::Main()->Border();
         int others = 0;
         for (int y = 0; y < shot.Size().y; ++y) {
-            if (picture.Contains({picture.x, static_cast<float>(shot.Size().y - y) - 0.5f})) continue;
-            for (int x = 0; x < shot.Size().x; x += kBorderStep) others += !AreAlike(shot.At({x, y}), border);
+            for (int x = 0; x < shot.Size().x; x += kBorderStep) {
+                const Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(shot.Size().y - y) - 0.5f);
+                if (!picture.Contains(point)) others += !AreAlike(shot.At({x, y}), border);
+            }
         }
         EXPECT_EQ(others, 0);
     }
@@ -146,6 +152,11 @@ TEST_F(RealWindowTest, AClickOpensTheCowADraggedPieceSnapsInAndEscapeLeadsOut) {
 // A tablet held upright shows the whole of every scene between two borders, and plays the same.
 TEST_F(RealWindowTest, AnUprightWindowPlaysThePictureBetweenBorders) {
     PlayInWindow({768, 1024});
+}
+
+// So does a 32:9 monitor, with the widest picture between borders at its sides.
+TEST_F(RealWindowTest, AVeryWideWindowPlaysThePictureBetweenBorders) {
+    PlayInWindow({2560, 720});
 }
 
 // The program itself, of which the test knows only what the display shows.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/render/SpriteRenderer.h"
+#include "platform/system/Screen.h"
 #include "scenes/horse/Horse_FlowerBee.h"
 #include "scenes/horse/Horse_FlowersController.h"
 #include "support/PuzzleSceneTest.h"
@@ -44,8 +45,16 @@ protected:
     }
 };
 
+// The row grows with the view up to a 21:9 monitor. A wider window shows the same picture between borders, so the row
+// stays as long as there.
 TEST_F(HorseTest, TheRowIsAsLongAsTheViewAndItsPiecesAreAllOfDifferentKinds) {
-    for (const auto& [size, pieces, places] : {std::tuple{kTablet, 4u, 5u}, {kWide, 5u, 7u}, {kWidest, 8u, 9u}}) {
+    for (const auto& [size, pieces, places] : {std::tuple{kTablet, 4u, 5u},
+                                               {kWide, 5u, 7u},
+                                               {kWidest, 8u, 9u},
+                                               {IntVec2(2560, 1080), 8u, 10u},
+                                               {kDoubleWide, 8u, 10u},
+                                               {kStrip, 8u, 10u}}) {
+        SCOPED_TRACE(testing::PrintToString(size));
         Open(LEVEL_TYPE::Horse, size);
         std::set<const Sprite*> kinds;
         for (const Horse_Flower* flower : First<Horse_FlowersController>().Flowers()) {
@@ -54,7 +63,7 @@ TEST_F(HorseTest, TheRowIsAsLongAsTheViewAndItsPiecesAreAllOfDifferentKinds) {
         EXPECT_THAT(kinds, SizeIs(pieces));
         Do("solve wait:2");
         ASSERT_THAT(Standing(), SizeIs(places));
-        const float outermost = static_cast<float>(size.x) / static_cast<float>(size.y) - 0.3f;
+        const float outermost = Screen::Aspect() - 0.3f;
         EXPECT_NEAR(Standing().front()->GetTransform().Position().x, -outermost, 1e-3);
         EXPECT_NEAR(Standing().back()->GetTransform().Position().x, outermost, 1e-3);
     }

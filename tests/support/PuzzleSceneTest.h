@@ -19,6 +19,9 @@ protected:
     static constexpr IntVec2 kUpright{768, 1024};
     static constexpr IntVec2 kWide{1920, 1080};
     static constexpr IntVec2 kWidest{2520, 1080};
+    // A 32:9 monitor, and a strip of 51:1: each shows the widest picture between two borders at its sides.
+    static constexpr IntVec2 kDoubleWide{5120, 1440};
+    static constexpr IntVec2 kStrip{4096, 80};
 
     // The narrowest screen is the default, since every play has to work there.
     void Open(LEVEL_TYPE level, IntVec2 size = kTablet, std::uint32_t seed = 1);

@@ -11,13 +11,17 @@ class Screen : public Service {
 public:
     // Every level is laid out to be played within a view of this shape, and shows more of itself on wider ones.
     static constexpr IntVec2 kNarrowestShape{4, 3};
+    // The widest of the screens sold as 21:9 (3440x1440). A wider window shows no more: the levels' backgrounds end
+    // just beyond it, and what sizes itself from the view would go on growing.
+    static constexpr IntVec2 kWidestShape{43, 18};
 
     // The safe area is the part of the window that no notch covers.
     explicit Screen(IntVec2 window = {1280, 720}) : Screen(window, Rect::Between(Vec2(0), window)) {}
     Screen(IntVec2 window, Rect safeArea);
 
-    // The whole window from 4:3 up. A narrower one shows the picture at 4:3 across its width, with a border above and
-    // below, as a tablet held upright does.
+    // The whole window from the narrowest shape to the widest. A narrower one shows the picture at 4:3 across its
+    // width, with a border above and below, as a tablet held upright does; a wider one, such as a 32:9 monitor, shows
+    // it at the widest shape across its height, with a border left and right.
     static IntVec2 PictureFor(IntVec2 window);
 
     static IntVec2 Size() { return World::Get<Screen>()._size; }
