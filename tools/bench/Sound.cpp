@@ -242,7 +242,7 @@ benchmark::internal::Benchmark* Register(const char* name, void (*function)(benc
 void AddSoundBenchmarks() {
     auto* holes = Register("Holes", Holes)->ArgNames({"period", "busy"});
     for (const int period : {256, 441, SdlSpeakers::kFramesPerPeriod, 1024, 2048}) holes->Args({period, 0});
-    holes->Args({SdlSpeakers::kFramesPerPeriod, 1});
+    for (const int period : {SdlSpeakers::kFramesPerPeriod, 2048}) holes->Args({period, 1});
     Register("TapToSound", TapToSound)->ArgName("period")->Arg(256)->Arg(SdlSpeakers::kFramesPerPeriod)->Arg(1024);
     Register("Pile", Pile);
 }

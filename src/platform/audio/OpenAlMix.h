@@ -36,6 +36,8 @@ public:
     void Render(std::span<float> samples);
 
 private:
+    void Attend() const;
+
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> _device;
     ALCcontext* _context = nullptr;
     MasterLimiter _limiter{kRate};

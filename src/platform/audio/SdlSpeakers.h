@@ -2,11 +2,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/OpenAlMix.h"
 
@@ -14,10 +13,12 @@ namespace hayloft {
 
 // The system's sound output. The output pulls the limited mix from its own thread, a period at a time, exactly as
 // much as it asks for, so no queue can run short while the game is busy. A device that goes away is looked for again
-// until one opens, and meanwhile the game plays on silently.
+// until one opens; meanwhile the mix goes on at the pace it would play, unheard, so that the game plays on silently
+// and the sound comes back where it would be by then.
 class SdlSpeakers final : public AudioDevice {
 public:
-    // 11.6 ms: short enough that a tap is heard at once, and long enough for a busy machine to keep up.
+    // 11.6 ms: a tap is heard at once, and the output's thread, which SDL runs at the highest priority it may, keeps
+    // up on a machine whose every core is busy.
     static constexpr int kFramesPerPeriod = 512;
 
     // How far the output has taken the mix.
@@ -25,6 +26,8 @@ public:
         std::int64_t frames = 0;
         // When it last took some.
         std::chrono::steady_clock::time_point at;
+        // The longest time between two periods so far. Longer than two periods, a real device would have run dry.
+        std::chrono::steady_clock::duration longestWait{};
     };
 
     // None when no output opens.
@@ -43,12 +46,22 @@ public:
 
 private:
     // Keeps SDL's sound running while it lives.
-    struct SdlAudio {
-        SdlAudio();
+    class SdlAudio {
+    public:
+        SdlAudio() { Start(); }
         SdlAudio(const SdlAudio&) = delete;
         SdlAudio& operator=(const SdlAudio&) = delete;
-        ~SdlAudio();
-        bool isRunning;
+        ~SdlAudio() { Stop(); }
+
+        bool IsRunning() const { return _isRunning; }
+        // Starts it afresh: a sound server that went away and came back is only found again on a new connection.
+        void Restart();
+
+    private:
+        void Start();
+        void Stop();
+
+        bool _isRunning = false;
     };
 
     // Runs on the output's thread: it must not wait for the game, allocate or log.
@@ -57,17 +70,20 @@ private:
     std::uint32_t OpenOutput();
     // Watches the output, and opens another when it is gone.
     void Watch(const std::stop_token& stop);
+    // Mixes and drops what an output would have taken by now, as none is there to take it.
+    void MixUnheard(std::chrono::steady_clock::time_point& mixedUntil);
 
     SdlAudio _audio;
     OpenAlMix _mix;
     int _framesPerPeriod;
-    std::uint32_t _output = 0;  // SDL's number for it; the watcher's alone, once it runs.
-    // The output's position, written by the output's thread alone: the count is odd while it writes the two.
+    // SDL's number for the output; while it is 0 the watcher alone mixes, into the buffer beside it.
+    std::uint32_t _output = 0;
+    std::vector<float> _unheard;
+    // The output's position, written by the output's thread alone: the count is odd while it writes.
     std::atomic<std::uint64_t> _positionWrites = 0;
     std::atomic<std::int64_t> _framesTaken = 0;
     std::atomic<std::chrono::steady_clock::rep> _takenAt = 0;
-    std::mutex _lock;
-    std::condition_variable_any _stopping;
+    std::atomic<std::chrono::steady_clock::rep> _longestWait = 0;
     // Last, so that it has stopped before the rest goes.
     std::jthread _watcher;
 };
