@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/content/FileReader.h"
+#include "platform/core/RegularFile.h"
 #include "platform/reflect/DataNode.h"
 
 namespace hayloft {
@@ -39,10 +41,29 @@ Archive::Archive(const std::string& source, std::shared_ptr<const Archive> outer
       _mountPoint(fmt::format("/{}/", ++lastMount)),
       _source(_outer ? _outer->_source + "!" + _mountPoint + source : source) {
     if (openCount++ == 0) PHYSFS_init(nullptr);
-    if (_outer ? MountInner(source) : PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1) != 0) return;
-    const std::string reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    std::string reason;
+    try {
+        if (_outer ? MountInner(source) : Mount()) return;
+        reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    } catch (const UnreadableFile& unreadable) {
+        reason = unreadable.what();
+    }
     Release();
     throw DataError(fmt::format("cannot open {}: {}", _source, reason));
+}
+
+// A folder as it is; a zip file only once it is known to be a regular one, which is then the file that is read.
+bool Archive::Mount() const {
+    std::error_code failure;
+    if (std::filesystem::is_directory(_source, failure)) {
+        return PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1) != 0;
+    }
+    std::optional<RegularFile> file = RegularFile::Open(_source);
+    if (!file) throw UnreadableFile("not found");
+    PHYSFS_Io* reader = ReaderOf(std::move(*file));
+    if (PHYSFS_mountIo(reader, _source.c_str(), _mountPoint.c_str(), 1)) return true;
+    reader->destroy(reader);
+    return false;
 }
 
 // The mount takes over the file, unless it fails.

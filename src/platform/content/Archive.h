@@ -31,6 +31,7 @@ public:
 private:
     // With an outer archive, `source` is a path inside that.
     Archive(const std::string& source, std::shared_ptr<const Archive> outer);
+    bool Mount() const;
     bool MountInner(const std::string& path) const;
 
     std::shared_ptr<const Archive> _outer;

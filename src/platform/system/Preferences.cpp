@@ -13,11 +13,11 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/reflect/DataNode.h"
 
 namespace hayloft {
@@ -27,12 +27,6 @@ namespace fs = std::filesystem;
 
 // The game writes a few dozen bytes. Anything much larger is damage, and must not fill the memory.
 constexpr std::size_t kLargestFile = 1 << 20;
-
-// Why a file that is there cannot be read.
-class Unreadable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -49,27 +43,17 @@ struct Descriptor {
     int number;
 };
 
-// None when nothing is there. Only a regular file is read, so that a pipe cannot block the game and a device cannot
-// fill its memory; opening does not wait for a pipe's writer. A file over the cap is a DataError.
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.number < 0) {
-        // Where a file stands in place of a folder on the way, there is no settings file either.
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        throw Unreadable(Reason(errno));
-    }
-    struct stat status {};
-    if (fstat(file.number, &status) != 0) throw Unreadable(Reason(errno));
-    if (S_ISDIR(status.st_mode)) throw Unreadable("a folder is in its place");
-    if (!S_ISREG(status.st_mode)) throw Unreadable("it is not a regular file");
-
+// None when nothing is there. A file over the cap is a DataError.
+std::optional<std::string> ReadSettings(const fs::path& path) {
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file) return std::nullopt;
     std::string bytes;
     char chunk[1 << 16];
     for (;;) {
-        const ssize_t count = read(file.number, chunk, sizeof chunk);
+        const ssize_t count = read(file->Descriptor(), chunk, sizeof chunk);
         if (count == 0) return bytes;
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw Unreadable(Reason(errno));
+        if (count < 0) throw UnreadableFile(Reason(errno));
         bytes.append(chunk, static_cast<std::size_t>(count));
         if (bytes.size() > kLargestFile) throw DataError(fmt::format("it is larger than {} bytes", kLargestFile));
     }
@@ -122,8 +106,8 @@ void RemoveStrayDrafts(const fs::path& file) {
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.json") {
     RemoveStrayDrafts(_file);
     try {
-        if (const std::optional<std::string> text = ReadRegularFile(_file)) Load(*text);
-    } catch (const Unreadable& error) {
+        if (const std::optional<std::string> text = ReadSettings(_file)) Load(*text);
+    } catch (const UnreadableFile& error) {
         // Whatever it holds may yet be read once the machine is mended, so it is never written over.
         Log::Warning("{} cannot be read, so the default settings apply and nothing is saved over it: {}",
                      _file.string(), error.what());
