@@ -89,12 +89,18 @@ std::optional<std::string> Archive::Read(std::string_view path) const {
     // No file of ours comes near this; a damaged directory entry may claim any size.
     constexpr PHYSFS_sint64 kLargestFile = 64 << 20;
     if (!Has(path)) return std::nullopt;
+    const auto unreadable = [&](std::string_view reason) {
+        return DataError(fmt::format("{} in {} cannot be read: {}", path, _source, reason));
+    };
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
         PHYSFS_openRead((_mountPoint + std::string(path)).c_str()), &PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
-    if (size < 0 || size > kLargestFile) return std::nullopt;
+    if (size < 0) throw unreadable(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    if (size > kLargestFile) throw unreadable(fmt::format("it is larger than {} MiB", kLargestFile >> 20));
     std::string bytes(size, '\0');
-    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) return std::nullopt;
+    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) {
+        throw unreadable(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    }
     return bytes;
 }
 

@@ -22,6 +22,7 @@ public:
     ~Archive();
 
     bool Has(std::string_view path) const;
+    // None when there is no such file; a DataError that says why when it is there and cannot be read.
     std::optional<std::string> Read(std::string_view path) const;
     // The names in a folder; "" is the top.
     std::vector<std::string> List(std::string_view folder) const;
