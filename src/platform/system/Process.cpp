@@ -1,0 +1,13 @@
+#include "platform/system/Process.h"
+
+#include <csignal>
+
+namespace hayloft {
+
+void PrepareProcess() {
+    // Past a limit on the size of the files that the program may write, a write then fails with EFBIG, which the
+    // writer can say in a line, where the signal would end the game at once.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace hayloft
