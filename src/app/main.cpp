@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Process.h"
 #include "platform/window/Desktop.h"
 #include "platform/window/Window.h"
 
@@ -71,6 +72,7 @@ int Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace hayloft;
+    PrepareProcess();
     Options options;
     CLI::App app("A farm puzzle game for children of two to four.", "hayloft");
     AddOptions(app, options);

@@ -1,6 +1,7 @@
 #include "audio/AudioClipCollector.h"
 
 #include <algorithm>
+#include <set>
 
 #include "audio/SoundDefines.h"
 #include "platform/content/Resources.h"
@@ -44,6 +45,9 @@ std::string AudioClipCollector::GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundTy
 Asset<AudioClip> AudioClipCollector::LoadClip(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                               VOICE_TYPE voiceType) {
     const std::string path = GetPath(audioType, soundType, musicType, voiceType);
+    // The content stays as it is for the whole run, so a clip refused once is never tried again, nor said again.
+    std::set<std::string>& refused = Instance()._refused;
+    if (refused.contains(path)) return nullptr;
     try {
         return Resources::Common().Load<AudioClip>(path);
     } catch (const DamagedSound& damaged) {
@@ -52,6 +56,7 @@ Asset<AudioClip> AudioClipCollector::LoadClip(AUDIO_TYPE audioType, SOUND_TYPE s
     } catch (const DataError&) {
         Log::Error("Not found = {}", path);
     }
+    refused.insert(path);
     return nullptr;
 }
 

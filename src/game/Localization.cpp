@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/system/Application.h"
 
@@ -50,7 +51,12 @@ std::string Localization::GetSystemLanguages() {
 }
 
 void Localization::FillDictionary(std::string_view path, Dictionary& dict) {
-    const std::string text = Resources::LoadText(path).value_or("");
+    std::string text;
+    try {
+        text = Resources::LoadText(path).value_or("");
+    } catch (const DataError& unreadable) {
+        Log::Error("{}", unreadable.what());
+    }
     for (const std::string_view wholeLine : Split(text, '\n')) {
         const std::string_view line = RemoveComment(wholeLine);
         const std::string_view key = GetKey(line);

@@ -5,6 +5,7 @@
 namespace hayloft {
 namespace {
 
+namespace fs = std::filesystem;
 using AudioClipCollectorTest = WorldTest;
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -32,7 +33,7 @@ struct Wav {
     }
 };
 
-TEST_F(AudioClipCollectorTest, ADamagedClipIsNotFoundAndSaysWhy) {
+TEST_F(AudioClipCollectorTest, ARefusedClipIsNotFoundAndSaysWhyOnce) {
     const struct {
         const char* what;
         std::string bytes;
@@ -52,7 +53,9 @@ TEST_F(AudioClipCollectorTest, ADamagedClipIsNotFoundAndSaysWhy) {
         {"without samples", Wav{.seconds = 0}.Bytes(), "it holds no sound"},
     };
     AudioClipCollector& collector = AudioClipCollector::Instance();
-    int number = 50;
+    // Numbers that no sound has.
+    constexpr int kFirst = 51;
+    int number = kFirst - 1;
     for (const auto& clip : cases) {
         SCOPED_TRACE(clip.what);
         const std::string path = fmt::format("Sounds/Effects/{}", ++number);
@@ -65,6 +68,21 @@ TEST_F(AudioClipCollectorTest, ADamagedClipIsNotFoundAndSaysWhy) {
     }
     EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(++number)));
     EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Not found = Sounds/Effects/{}", number)));
+
+    // Larger than a file of the content may be, and never read: the file has nothing but its size.
+    const std::string large = fmt::format("Sounds/Effects/{}", ++number);
+    AddFile(large + ".wav", "");
+    fs::resize_file(TestFolder() / "files" / (large + ".wav"), (64 << 20) + 1);
+    EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(number)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Not found = {0}: {0}.wav in {1} cannot be read: it is larger "
+                                                      "than 64 MiB",
+                                                      large, (TestFolder() / "files").string())));
+
+    // Each is said once in a run.
+    for (int asked = kFirst; asked <= number; ++asked) {
+        EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(asked)));
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include <set>
 #include <sstream>
 
+#include "platform/content/Resources.h"
 #include "platform/system/Application.h"
 #include "platform/system/Input.h"
 #include "platform/system/Preferences.h"
+#include "support/Shell.h"
+#include "support/SystemFaults.h"
 #include "support/WorldTest.h"
 
 namespace hayloft {
@@ -139,6 +142,23 @@ TEST_F(SystemTest, ADamagedFileIsSetAsideAndTheNextSaveTakesItsPlace) {
     }
 }
 
+TEST_F(SystemTest, ADamagedFileIsSetAsideInThePlaceOfNoOther) {
+    const fs::path folder = TestFolder() / "settings";
+    fs::create_directories(folder);
+    const fs::path aside = folder / "preferences.json.damaged-";
+    std::ofstream(folder / "preferences.json") << "{";
+    // Links that lead nowhere, or round in a circle: what they lead to cannot be looked at.
+    fs::create_symlink(TestFolder() / "nowhere", aside.string() + "1");
+    fs::create_symlink(aside.filename().string() + "2", aside.string() + "2");
+    std::ofstream(aside.string() + "3") << "older";
+
+    EXPECT_EQ(std::ranges::count(SavedTwice(folder), '\n'), 2);
+    EXPECT_EQ(fs::read_symlink(aside.string() + "1"), TestFolder() / "nowhere");
+    EXPECT_EQ(fs::read_symlink(aside.string() + "2"), aside.filename().string() + "2");
+    EXPECT_EQ(Contents(aside.string() + "3"), "older");
+    EXPECT_EQ(Contents(aside.string() + "4"), "{");
+}
+
 TEST_F(SystemTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
         {[](const fs::path& file) {
@@ -215,27 +235,131 @@ TEST_F(SystemTest, ASaveFollowsNoLinkPlantedInTheFolder) {
     EXPECT_EQ(Preferences::GetInt("count", 7), 5);
 }
 
-TEST_F(SystemTest, ADraftThatASaveCutShortLeftIsRemovedOnceItIsOld) {
+TEST_F(SystemTest, OnlyTheGamesOwnDraftsAreRemovedOnceTheyAreOld) {
     const fs::path folder = TestFolder() / "settings";
     fs::create_directories(folder);
     const fs::path target = TestFolder() / "target";
     std::ofstream(target) << "precious";
+    const auto age = [&](const std::string& name) {
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
     const auto plant = [&](const std::string& name, bool isOld) {
         std::ofstream(folder / name) << "{";
-        if (isOld) fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        if (isOld) age(name);
     };
-    plant("preferences.json.Ab3xYz", true);
-    plant("preferences.json.Qw9eRt", false);
+    plant(".preferences.json.unfinished-Ab3xYz", true);
+    plant(".preferences.json.unfinished-Qw9eRt", false);
+    // A person's own, though they look like drafts as they were once named.
+    for (const char* name : {"preferences.json.backup", "preferences.json.orig01", "preferences.json.Ab3xYz"}) {
+        plant(name, true);
+    }
     plant("preferences.json.damaged-1", true);
-    plant("preferences.json.Ab3xY", true);
-    fs::create_symlink(target, folder / "preferences.json.Lk2mNo");
+    plant(".preferences.json.unfinished-Ab3xY", true);
+    plant(".preferences.json.unfinished-Ab3xYzW", true);
+    fs::create_symlink(target, folder / ".preferences.json.unfinished-Lk2mNo");
+    fs::create_directory(folder / ".preferences.json.unfinished-Fo1der");
+    age(".preferences.json.unfinished-Fo1der");
 
     LaunchWithPreferences(folder);
     std::set<std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder)) kept.insert(entry.path().filename().string());
-    EXPECT_THAT(kept, testing::ElementsAre("preferences.json.Ab3xY", "preferences.json.Lk2mNo",
-                                           "preferences.json.Qw9eRt", "preferences.json.damaged-1"));
+    EXPECT_THAT(kept, ElementsAre(".preferences.json.unfinished-Ab3xY", ".preferences.json.unfinished-Ab3xYzW",
+                                  ".preferences.json.unfinished-Fo1der", ".preferences.json.unfinished-Lk2mNo",
+                                  ".preferences.json.unfinished-Qw9eRt", "preferences.json.Ab3xYz",
+                                  "preferences.json.backup", "preferences.json.damaged-1", "preferences.json.orig01"));
     EXPECT_EQ(Contents(target), "precious");
+}
+
+TEST_F(SystemTest, AFolderThatFailsToBeListedCostsOnlyTheCleanUp) {
+    const fs::path folder = TestFolder() / "settings";
+    fs::create_directories(folder);
+    std::ofstream(folder / "preferences.json") << R"({"count": 4})";
+    std::ofstream(folder / "other") << "";
+    {
+        const SystemFaults faults({.listedEntries = 1});
+        LaunchWithPreferences(folder);
+    }
+    EXPECT_EQ(SavedTwice(folder, false), "4\n");
+    LaunchWithPreferences(folder);
+    EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+}
+
+// What is saved is on the disk, its name included, or it is said.
+TEST_F(SystemTest, AFolderThatCannotBeSyncedToTheDiskIsSaid) {
+    const fs::path folder = TestFolder() / "settings";
+    LaunchWithPreferences(folder);
+    const SystemFaults faults({.isFolderSyncFailing = true});
+    EXPECT_EQ(SavedTwice(folder, false), fmt::format("7\nSettings cannot be kept in {}: Input/output error\n",
+                                                     (folder / "preferences.json").string()));
+}
+
+TEST_F(SystemTest, WhatASaveWritesIsReadBackWhole) {
+    constexpr std::size_t kLargestFile = 1 << 20;
+    // On one line it is just under the size that is read; with a line a key, it would be far over.
+    std::string large = "{";
+    for (int key = 0; large.size() < kLargestFile - 100; ++key) large += fmt::format(R"("{}":{},)", key, key);
+    large += R"("probe":1})";
+    const std::pair<std::string, std::string> cases[] = {
+        {large, "probe"},
+        {R"({"a\u0001b": 1, "probe": 2})", "a\001b"},
+        {R"({"\u00a0\u00e9\"\\": 1})", "\u00a0\u00e9\"\\"},
+    };
+    for (const auto& [text, key] : cases) {
+        const fs::path folder = TestFolder() / std::to_string(&text - &cases[0].first);
+        fs::create_directories(folder);
+        std::ofstream(folder / "preferences.json") << text;
+        EXPECT_EQ(SavedTwice(folder), "7\n") << key;
+        EXPECT_LE(fs::file_size(folder / "preferences.json"), kLargestFile) << key;
+        LaunchWithPreferences(folder);
+        EXPECT_EQ(Preferences::GetInt("count", 7), 5) << key;
+        EXPECT_EQ(Preferences::GetInt(key, 0), 1) << key;
+    }
+
+    // Numbers that take more room as the game writes them than as they were read.
+    std::string growing = "{";
+    for (int key = 0; growing.size() < kLargestFile - 100; ++key) growing += fmt::format(R"("{}":1e9,)", key);
+    growing += R"("count":4})";
+    const fs::path folder = TestFolder() / "growing";
+    fs::create_directories(folder);
+    std::ofstream(folder / "preferences.json") << growing;
+    EXPECT_EQ(SavedTwice(folder), fmt::format("4\nSettings cannot be kept in {}: they would take more than {} bytes\n",
+                                              (folder / "preferences.json").string(), kLargestFile));
+    EXPECT_EQ(Contents(folder / "preferences.json"), growing);
+}
+
+TEST_F(SystemTest, UnderALimitOnTheSizeOfFilesTheOldFileStaysAndItIsSaid) {
+    const fs::path folder = TestFolder() / "settings";
+    fs::create_directories(folder);
+    std::ofstream(folder / "preferences.json") << R"({"isSound": 0})";
+    // The limit is the game's alone, so that its lines reach the file of the output through the pipe.
+    const Outcome outcome = Shell(fmt::format("(ulimit -f 0 && exec '{}' --prefs '{}' --level Cow solve) 2>&1 | cat",
+                                              (ProgramFolder() / "hayloft-play").string(), folder.string()));
+    EXPECT_EQ(outcome.output, fmt::format("hayloft: warning: Settings cannot be kept in {}: File too large\n",
+                                          (folder / "preferences.json").string()));
+    EXPECT_EQ(Contents(folder / "preferences.json"), R"({"isSound": 0})");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SystemTest, ASaveKeepsTheFilesPermissionsAndWritesNoFileMadeReadOnly) {
+    using enum fs::perms;
+    const fs::perms modes[] = {owner_read | owner_write, owner_read | owner_write | group_read | others_read,
+                               owner_read | owner_write | group_read | group_write, owner_read | group_read,
+                               owner_read};
+    for (const fs::perms mode : modes) {
+        const fs::path folder = TestFolder() / std::to_string(static_cast<int>(mode));
+        fs::create_directories(folder);
+        const fs::path file = folder / "preferences.json";
+        std::ofstream(file) << R"({"count": 4})";
+        fs::permissions(file, mode);
+        const bool isReadOnly = (mode & owner_write) == none;
+        EXPECT_EQ(
+            AsOrdinaryUser(folder, [&] { return SavedTwice(folder); }),
+            isReadOnly ? fmt::format("4\nSettings cannot be kept in {}: it is read-only\n", file.string()) : "4\n");
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+        LaunchWithPreferences(folder);
+        EXPECT_EQ(Preferences::GetInt("count", 7), isReadOnly ? 4 : 5);
+    }
 }
 
 TEST_F(SystemTest, EveryKeyOfALargeFileIsRead) {

@@ -1,8 +1,10 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -116,6 +118,33 @@ TEST_F(DamageTest, ALevelThatCannotBeLoadedGivesBackTheMenuWhichStillPlaysAndQui
             Do("back wait:1");
             EXPECT_TRUE(Application::IsQuitting()) << trial;
             EXPECT_EQ(Application::ExitStatus(), 0) << trial;
+        }
+    }
+}
+
+// A pipe would keep the game waiting for a writer for ever, and a device would feed it without end.
+TEST_F(DamageTest, WhatIsNotARegularFileInPlaceOfABundleIsRefusedWithALineThatSaysWhy) {
+    const fs::path content = CopyOfContent();
+    const std::function<void(const fs::path&)> plants[] = {
+        [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
+        [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& plant : plants) {
+        for (const std::string bundle : {"cow.zip", "sounds.zip"}) {
+            const fs::path file = content / bundle;
+            const std::string whole = ReadFile(file);
+            fs::remove(file);
+            plant(file);
+            const bool isScreen = bundle == "cow.zip";
+            Launch({.level = "Cow", .content = content});
+            WaitForLevel(Game(), isScreen ? Menu : Cow);
+            const std::string refused = fmt::format("cannot open {}: it is not a regular file", file.string());
+            if (isScreen) {
+                EXPECT_THAT(TakeErrors(), testing::ElementsAre(refused, "no template for the level Cow"));
+            } else {
+                EXPECT_THAT(TakeErrors(), testing::ElementsAre(refused));
+            }
+            WriteFile(file, whole);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/system/Process.h"
 #include "play/Script.h"
 
 namespace hayloft {
@@ -46,6 +47,7 @@ int Play(const PlayOptions& options, const std::vector<std::string>& steps) {
 
 int main(int argc, char** argv) {
     using namespace hayloft;
+    PrepareProcess();
     PlayOptions options;
     std::vector<std::string> steps;
     CLI::App app("Plays Hayloft with scripted fingers, at a fixed step and with no display.", "hayloft-play");

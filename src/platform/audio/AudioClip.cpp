@@ -41,7 +41,13 @@ DamagedSound::DamagedSound(const std::string& path, std::string reason)
 
 Asset<AudioClip> AudioClip::Load(Bundle& bundle, const std::string& path) {
     for (const char* ending : {".wav", ".ogg"}) {
-        if (auto bytes = bundle.Read(path + ending)) return std::make_shared<AudioClip>(path, std::move(*bytes));
+        std::optional<std::string> bytes;
+        try {
+            bytes = bundle.Read(path + ending);
+        } catch (const DataError& unreadable) {
+            throw DamagedSound(path, unreadable.what());
+        }
+        if (bytes) return std::make_shared<AudioClip>(path, std::move(*bytes));
     }
     // A screen's template may name the sounds that all screens share.
     if (&bundle != &Resources::Common()) return Resources::Common().Load<AudioClip>(path);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/content/FileReader.h"
+#include "platform/core/RegularFile.h"
 #include "platform/reflect/DataNode.h"
 
 namespace hayloft {
@@ -39,10 +41,29 @@ Archive::Archive(const std::string& source, std::shared_ptr<const Archive> outer
       _mountPoint(fmt::format("/{}/", ++lastMount)),
       _source(_outer ? _outer->_source + "!" + _mountPoint + source : source) {
     if (openCount++ == 0) PHYSFS_init(nullptr);
-    if (_outer ? MountInner(source) : PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1) != 0) return;
-    const std::string reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    std::string reason;
+    try {
+        if (_outer ? MountInner(source) : Mount()) return;
+        reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    } catch (const UnreadableFile& unreadable) {
+        reason = unreadable.what();
+    }
     Release();
     throw DataError(fmt::format("cannot open {}: {}", _source, reason));
+}
+
+// A folder as it is; a zip file only once it is known to be a regular one, which is then the file that is read.
+bool Archive::Mount() const {
+    std::error_code failure;
+    if (std::filesystem::is_directory(_source, failure)) {
+        return PHYSFS_mount(_source.c_str(), _mountPoint.c_str(), 1) != 0;
+    }
+    std::optional<RegularFile> file = RegularFile::Open(_source);
+    if (!file) throw UnreadableFile("not found");
+    PHYSFS_Io* reader = ReaderOf(std::move(*file));
+    if (PHYSFS_mountIo(reader, _source.c_str(), _mountPoint.c_str(), 1)) return true;
+    reader->destroy(reader);
+    return false;
 }
 
 // The mount takes over the file, unless it fails.
@@ -68,12 +89,18 @@ std::optional<std::string> Archive::Read(std::string_view path) const {
     // No file of ours comes near this; a damaged directory entry may claim any size.
     constexpr PHYSFS_sint64 kLargestFile = 64 << 20;
     if (!Has(path)) return std::nullopt;
+    const auto unreadable = [&](std::string_view reason) {
+        return DataError(fmt::format("{} in {} cannot be read: {}", path, _source, reason));
+    };
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
         PHYSFS_openRead((_mountPoint + std::string(path)).c_str()), &PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
-    if (size < 0 || size > kLargestFile) return std::nullopt;
+    if (size < 0) throw unreadable(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    if (size > kLargestFile) throw unreadable(fmt::format("it is larger than {} MiB", kLargestFile >> 20));
     std::string bytes(size, '\0');
-    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) return std::nullopt;
+    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) {
+        throw unreadable(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    }
     return bytes;
 }
 

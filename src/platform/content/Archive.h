@@ -22,6 +22,7 @@ public:
     ~Archive();
 
     bool Has(std::string_view path) const;
+    // None when there is no such file; a DataError that says why when it is there and cannot be read.
     std::optional<std::string> Read(std::string_view path) const;
     // The names in a folder; "" is the top.
     std::vector<std::string> List(std::string_view folder) const;
@@ -31,6 +32,7 @@ public:
 private:
     // With an outer archive, `source` is a path inside that.
     Archive(const std::string& source, std::shared_ptr<const Archive> outer);
+    bool Mount() const;
     bool MountInner(const std::string& path) const;
 
     std::shared_ptr<const Archive> _outer;

@@ -32,6 +32,7 @@ public:
     void Add(std::shared_ptr<Archive> archive);
 
     bool Has(std::string_view path) const;
+    // None when no archive has the file; a DataError when the one that has it cannot give it.
     std::optional<std::string> Read(std::string_view path) const;
     // Throws a DataError where Read gives none.
     std::string Require(std::string_view path) const;

@@ -11,13 +11,15 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/reflect/DataNode.h"
 
 namespace hayloft {
@@ -27,12 +29,8 @@ namespace fs = std::filesystem;
 
 // The game writes a few dozen bytes. Anything much larger is damage, and must not fill the memory.
 constexpr std::size_t kLargestFile = 1 << 20;
-
-// Why a file that is there cannot be read.
-class Unreadable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// That many letters and digits end the name of a draft, chosen to be unique when it is made.
+constexpr std::size_t kUniqueLetters = 6;
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -49,30 +47,44 @@ struct Descriptor {
     int number;
 };
 
-// None when nothing is there. Only a regular file is read, so that a pipe cannot block the game and a device cannot
-// fill its memory; opening does not wait for a pipe's writer. A file over the cap is a DataError.
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.number < 0) {
-        // Where a file stands in place of a folder on the way, there is no settings file either.
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        throw Unreadable(Reason(errno));
-    }
-    struct stat status {};
-    if (fstat(file.number, &status) != 0) throw Unreadable(Reason(errno));
-    if (S_ISDIR(status.st_mode)) throw Unreadable("a folder is in its place");
-    if (!S_ISREG(status.st_mode)) throw Unreadable("it is not a regular file");
-
+// None when nothing is there. A file over the cap is a DataError.
+std::optional<std::string> ReadSettings(const fs::path& path) {
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file) return std::nullopt;
     std::string bytes;
     char chunk[1 << 16];
     for (;;) {
-        const ssize_t count = read(file.number, chunk, sizeof chunk);
+        const ssize_t count = read(file->Descriptor(), chunk, sizeof chunk);
         if (count == 0) return bytes;
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw Unreadable(Reason(errno));
+        if (count < 0) throw UnreadableFile(Reason(errno));
         bytes.append(chunk, static_cast<std::size_t>(count));
         if (bytes.size() > kLargestFile) throw DataError(fmt::format("it is larger than {} bytes", kLargestFile));
     }
+}
+
+// The file's text: a line a key, or all on one line where the lines would make it larger than the reader takes. None
+// when even that is too large.
+std::optional<std::string> TextOf(const std::map<std::string, double>& values) {
+    for (const bool isCompact : {false, true}) {
+        std::vector<std::string> members;
+        members.reserve(values.size());
+        for (const auto& [key, value] : values) {
+            // A key in JSON's own escapes, which a C++ escape is not.
+            members.push_back(fmt::format("{}{}:{}{}", isCompact ? "" : "  ", nlohmann::json(key).dump(),
+                                          isCompact ? "" : " ", value));
+        }
+        const std::string_view lineEnd = isCompact ? "" : "\n";
+        std::string text = fmt::format("{{{0}{1}{0}}}{0}", lineEnd, fmt::join(members, fmt::format(",{}", lineEnd)));
+        if (text.size() <= kLargestFile) return text;
+    }
+    return std::nullopt;
+}
+
+// The name of a draft of `file`, before its unique letters. Nobody would give a file of their own such a name, so the
+// drafts that are left behind can be told apart from everyone else's files. The dot hides them from a plain listing.
+std::string DraftPrefix(const fs::path& file) {
+    return fmt::format(".{}.unfinished-", file.filename().string());
 }
 
 // Removes the unfinished copy.
@@ -81,13 +93,16 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
     throw std::system_error(error, std::generic_category());
 }
 
-// Writes the text in a new file of its own beside `file`, and puts it in the place of `file` at once.
-void Replace(const fs::path& file, const std::string& text) {
+// Writes the text in a new file of its own beside `file`, with the permissions `mode`, and puts it in the place of
+// `file` at once. It is on the disk when this returns, and so is its name.
+void Replace(const fs::path& file, const std::string& text, mode_t mode) {
     // A name that nobody could have chosen before, created here and now, so that no link planted in the folder is
     // followed or written through.
-    std::string draft = file.string() + ".XXXXXX";
+    const fs::path folder = file.parent_path();
+    std::string draft = (folder / (DraftPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
     const Descriptor written(mkostemp(draft.data(), O_CLOEXEC));
     if (written.number < 0) throw std::system_error(errno, std::generic_category());
+    if (fchmod(written.number, mode) != 0) Abandon(draft, errno);
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t count = write(written.number, text.data() + done, text.size() - done);
         if (count < 0 && errno == EINTR) continue;
@@ -96,24 +111,31 @@ void Replace(const fs::path& file, const std::string& text) {
     }
     if (fsync(written.number) != 0) Abandon(draft, errno);
     if (rename(draft.c_str(), file.c_str()) != 0) Abandon(draft, errno);
+    // Until the folder is on the disk, a power cut may leave the old file under the name, or none.
+    const Descriptor names(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that cannot be synced at all (EINVAL) has nothing more to wait for.
+    if (names.number < 0 || (fsync(names.number) != 0 && errno != EINVAL)) {
+        throw std::system_error(errno, std::generic_category());
+    }
 }
 
-// Removes the drafts beside `file` that a save cut short (the game killed, the machine off) left behind. A draft is
-// a regular file named as `Replace` names them; a minute is far longer than any save takes, so another copy of the
-// game that is saving now keeps its own.
+// Removes the drafts beside `file` that a save cut short (the game killed, the machine off) left behind: regular
+// files named as `Replace` names them, and no other. A minute is far longer than any save takes, so another copy of
+// the game that is saving now keeps its own. A folder that cannot be listed keeps them.
 void RemoveStrayDrafts(const fs::path& file) {
-    constexpr std::size_t kUniqueLetters = 6;
     constexpr auto kAge = std::chrono::minutes(1);
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = DraftPrefix(file);
     std::error_code failure;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), failure)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator entry(file.parent_path(), failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
         const bool isDraft = name.size() == prefix.size() + kUniqueLetters && name.starts_with(prefix) &&
                              std::all_of(name.begin() + prefix.size(), name.end(),
                                          [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
-        if (!isDraft || !entry.is_regular_file(failure) || entry.is_symlink(failure)) continue;
-        const auto written = fs::last_write_time(entry.path(), failure);
-        if (!failure && fs::file_time_type::clock::now() - written > kAge) fs::remove(entry.path(), failure);
+        std::error_code unknown;
+        if (!isDraft || !fs::is_regular_file(entry->symlink_status(unknown)) || unknown) continue;
+        const auto written = fs::last_write_time(entry->path(), unknown);
+        if (!unknown && fs::file_time_type::clock::now() - written > kAge) fs::remove(entry->path(), unknown);
     }
 }
 
@@ -122,8 +144,8 @@ void RemoveStrayDrafts(const fs::path& file) {
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.json") {
     RemoveStrayDrafts(_file);
     try {
-        if (const std::optional<std::string> text = ReadRegularFile(_file)) Load(*text);
-    } catch (const Unreadable& error) {
+        if (const std::optional<std::string> text = ReadSettings(_file)) Load(*text);
+    } catch (const UnreadableFile& error) {
         // Whatever it holds may yet be read once the machine is mended, so it is never written over.
         Log::Warning("{} cannot be read, so the default settings apply and nothing is saved over it: {}",
                      _file.string(), error.what());
@@ -166,37 +188,52 @@ void Preferences::Save() {
     Preferences& self = World::Get<Preferences>();
     if (self._file.empty()) return;
     std::string failure = self._unkept;
-    if (failure.empty()) {
-        try {
-            self.Write();
-            return;
-        } catch (const std::system_error& error) {
-            failure = error.code().message();
-        }
-    }
-    if (!std::exchange(self._hasWarned, true)) {
+    if (failure.empty()) failure = self.Write();
+    if (!failure.empty() && !std::exchange(self._hasWarned, true)) {
         Log::Warning("Settings cannot be kept in {}: {}", self._file.string(), failure);
     }
 }
 
 void Preferences::SetAside(const std::string& reason) {
     _values.clear();
-    std::error_code failure;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
-    }
-    fs::rename(_file, aside, failure);
     Log::Warning("{} is damaged, so the default settings apply: {}", _file.string(), reason);
+    // A new link fails where the name is taken, where a rename would put the file in the place of one set aside
+    // before.
+    std::string aside;
+    int failure = 0;
+    for (int number = 1; failure == 0; ++number) {
+        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+        if (link(_file.c_str(), aside.c_str()) == 0) break;
+        if (errno != EEXIST) failure = errno;
+    }
+    if (failure == 0 && unlink(_file.c_str()) != 0) {
+        failure = errno;
+        unlink(aside.c_str());
+    }
     // What could not be set aside must not be overwritten.
-    if (failure) _unkept = fmt::format("the damaged file cannot be set aside: {}", failure.message());
+    if (failure != 0) _unkept = fmt::format("the damaged file cannot be set aside: {}", Reason(failure));
 }
 
-void Preferences::Write() const {
-    std::vector<std::string> lines;
-    for (const auto& [key, value] : _values) lines.push_back(fmt::format("  {:?}: {}", key, value));
-    fs::create_directories(_file.parent_path());
-    Replace(_file, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
+std::string Preferences::Write() const {
+    const std::optional<std::string> text = TextOf(_values);
+    if (!text) return fmt::format("they would take more than {} bytes", kLargestFile);
+    try {
+        fs::create_directories(_file.parent_path());
+        // A new file is the user's own; one that is there keeps its permissions, and stays unwritten when the user
+        // has made it read-only.
+        mode_t mode = S_IRUSR | S_IWUSR;
+        struct stat status {};
+        if (stat(_file.c_str(), &status) == 0) {
+            if ((status.st_mode & S_IWUSR) == 0) return "it is read-only";
+            mode = status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+        } else if (errno != ENOENT) {
+            return Reason(errno);
+        }
+        Replace(_file, *text, mode);
+    } catch (const std::system_error& error) {
+        return error.code().message();
+    }
+    return {};
 }
 
 }  // namespace hayloft

@@ -26,13 +26,15 @@ public:
     static float GetFloat(const std::string& key, float fallback);
     // Infinity and NaN, which the file cannot hold, are ignored.
     static void SetFloat(const std::string& key, float value);
-    // Whatever happens meanwhile, the file afterwards holds all the old values or all the new ones.
+    // Whatever happens meanwhile, the file afterwards holds all the old values or all the new ones. One that the user
+    // has made read-only keeps the old.
     static void Save();
 
 private:
     void Load(const std::string& text);
     void SetAside(const std::string& reason);
-    void Write() const;
+    // Why nothing was written, or the empty text.
+    std::string Write() const;
 
     std::filesystem::path _file;
     std::map<std::string, double> _values;  // A double holds every int and every float exactly.
