@@ -45,7 +45,8 @@ void AddOptions(CLI::App& app, Options& options) {
 
 int Play(const Options& options) {
     const auto display = Window::ReachDisplay();
-    // The sound device opens while the window does.
+    // The sound device opens while the window does. SDL keeps unguarded counts of what it has started, so its sound
+    // starts on that thread only once its video and events run, and the window shares that video.
     auto speakers = OpenSpeakersAside();
     Window window(options.windowSize);
     World world(std::random_device{}());

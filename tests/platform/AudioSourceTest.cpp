@@ -89,7 +89,7 @@ TEST_F(AudioSourceTest, OnlyTheLastVolumeOfAFrameIsMixed) {
     EXPECT_EQ(Peak(Hear(0.5f)), 0);
 }
 
-// The mix has a few hundred voices. Sounds past them are dropped, and those that found one are heard whole.
+// The mix has some 250 voices. Sounds past them are dropped, and those that found one are heard whole.
 TEST_F(AudioSourceTest, SoundsBeyondTheVoicesOfTheMixAreDroppedAndTheRestPlay) {
     constexpr int kMoreThanTheVoices = 400;
     AddTone("Tone", kPitch, 0.5f);
@@ -102,7 +102,7 @@ TEST_F(AudioSourceTest, SoundsBeyondTheVoicesOfTheMixAreDroppedAndTheRestPlay) {
     const Samples heard = Hear(0.4f);
     const float height = HeightAt(kPitch, heard);
     EXPECT_GT(height, 100 * kToneHeight / 1000);
-    EXPECT_LT(height, kMoreThanTheVoices * kToneHeight / 1000);
+    EXPECT_LT(height, 300 * kToneHeight / 1000);
     Hear(0.3f);
     // The voices come back once the sounds are over.
     MakeSource("Tone").Play();

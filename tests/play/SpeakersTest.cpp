@@ -1,9 +1,13 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
-#include <future>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "game/LevelManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -21,16 +25,19 @@ namespace {
 // The sound as the device receives it: SDL's disk output writes it to a file or a pipe, at the pace it would play.
 class SpeakersTest : public testing::Test {
 protected:
-    explicit SpeakersTest() {
+    SpeakersTest() {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", _heard.c_str(), 1);
     }
     ~SpeakersTest() override {
         unsetenv("SDL_DISKAUDIOFILE");
         unsetenv("SDL_AUDIODRIVER");
+        std::signal(SIGPIPE, _pipeSignal);
     }
 
     const std::filesystem::path _heard = TestFolder() / "heard.raw";
+    // A pipe with no reader fails a write rather than ending the program, as the game has it.
+    const decltype(SIG_IGN) _pipeSignal = std::signal(SIGPIPE, SIG_IGN);
     LogRecorder _log;
 };
 
@@ -57,77 +64,126 @@ TEST_F(SpeakersTest, TheDeviceReceivesTheTuneAndTheTapsWithoutAHole) {
     EXPECT_THAT(_log.Take(Log::Level::Warning), testing::IsEmpty());
 }
 
-// Reads what the game writes into a pipe, for as long as it is asked to.
+// Stands at the reading end of a pipe that the game writes its sound into, and reads all that comes on a thread of its
+// own while it is plugged in. Unplugged, the game's next write finds nobody at the other end.
 class Listener {
 public:
-    explicit Listener(const std::filesystem::path& pipe) : _pipe(pipe) {}
+    explicit Listener(std::filesystem::path pipe)
+        : _pipe(std::move(pipe)), _reader([this](const std::stop_token& stop) { Listen(stop); }) {}
 
-    // Opens the pipe, which waits for the game to open its end, and reads this much of the sound.
-    Capture Hear(double seconds) {
-        const int end = open(_pipe.c_str(), O_RDONLY | O_CLOEXEC);
-        std::vector<float> samples(2 * static_cast<size_t>(seconds * LoopbackAudioDevice::kRate));
-        auto* into = reinterpret_cast<char*>(samples.data());
-        for (size_t left = samples.size() * sizeof(float); left > 0;) {
-            const ssize_t count = read(end, into, left);
-            if (count <= 0) break;
-            into += count;
-            left -= static_cast<size_t>(count);
-        }
-        _open = end;
+    void Plug() { Set(true); }
+    // Returns once its end is closed.
+    void Unplug() { Set(false); }
+    // What it heard since it last forgot.
+    Capture Heard() const {
+        const std::scoped_lock lock(_lock);
+        std::vector<float> samples(_bytes.size() / (2 * sizeof(float)) * 2);
+        std::memcpy(samples.data(), _bytes.data(), samples.size() * sizeof(float));
         return Capture(std::move(samples));
     }
-    // Unplugs the device: the game's next write finds nobody at the other end.
-    void Close() { close(std::exchange(_open, -1)); }
-    // Reads on until the game closes its end.
-    void Drain() {
-        char rest[4096];
-        while (read(_open, rest, sizeof rest) > 0) {
-        }
-        Close();
+    void Forget() {
+        const std::scoped_lock lock(_lock);
+        _bytes.clear();
     }
 
 private:
+    void Set(bool isPlugged) {
+        std::unique_lock lock(_lock);
+        _isPlugged = isPlugged;
+        _changed.wait(lock, [&] { return _isOpen == isPlugged; });
+    }
+
+    void Listen(const std::stop_token& stop) {
+        constexpr auto kGlance = std::chrono::milliseconds(5);
+        int end = -1;
+        while (!stop.stop_requested()) {
+            std::unique_lock lock(_lock);
+            if (_isPlugged && end < 0) end = open(_pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (!_isPlugged && end >= 0) close(std::exchange(end, -1));
+            _isOpen = end >= 0;
+            _changed.notify_all();
+            lock.unlock();
+            char chunk[1 << 16];
+            pollfd waiting{.fd = end, .events = POLLIN};
+            const ssize_t count =
+                end >= 0 && poll(&waiting, 1, kGlance.count()) > 0 ? read(end, chunk, sizeof chunk) : 0;
+            if (count > 0) {
+                lock.lock();
+                _bytes.append(chunk, static_cast<size_t>(count));
+            } else {
+                // Nobody writes yet, or the pipe is closed.
+                std::this_thread::sleep_for(kGlance);
+            }
+        }
+        if (end >= 0) close(end);
+    }
+
     std::filesystem::path _pipe;
-    int _open = -1;
+    mutable std::mutex _lock;
+    std::condition_variable _changed;
+    std::string _bytes;
+    bool _isPlugged = true;
+    bool _isOpen = false;
+    // Last, so that it has stopped before the rest goes.
+    std::jthread _reader;
 };
 
-// A device that goes away is noticed at once and said in one line; another one opens, and the tune goes on there.
+// Whether the capture holds this much after its first loud frame.
+bool HoldsTheTune(const Capture& heard, double seconds) {
+    const std::span<const float> samples = heard.Samples();
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.05f; });
+    return static_cast<double>(samples.end() - loud) / 2 >= seconds * LoopbackAudioDevice::kRate;
+}
+
+// A device that goes away is noticed at once and said in one line, and another is opened: at once, and then once a
+// second while none opens. The tune goes on there.
 TEST_F(SpeakersTest, ALostDeviceIsFoundAgainAndTheSoundComesBack) {
-    // A pipe with no reader fails a write rather than ending the program, as the device's loss is the point here.
-    const auto pipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    constexpr double kHeard = 0.5;
+    const std::string kGone = "The sound device is gone: playing silently until another one opens";
     ASSERT_EQ(mkfifo(_heard.c_str(), 0600), 0);
     Listener listener(_heard);
-    auto before = std::async(std::launch::async, [&] { return listener.Hear(0.5); });
-
     std::optional<World> world(std::in_place);
+    // A failing test must not leave the speakers waiting for a listener while the world ends.
+    const struct Replug {
+        Listener& listener;
+        ~Replug() { listener.Plug(); }
+    } replug{listener};
     AudioMixer::ProvideSpeakers();
     auto& tune = SceneObject::Create("Speaker").AddComponent<AudioSource>();
     tune.SetClip(Resources::Load<AudioClip>("Sounds/Music/Menu"));
     tune.SetLoop(true);
-    const auto playUntil = [&](std::future<Capture>& heard) {
-        while (heard.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) world->Step(0.01f);
-        return heard.get();
+    const auto playUntil = [&](const std::function<bool()>& holds) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30); !holds();) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            world->Step(0.01f);
+        }
+        return true;
     };
-    EXPECT_GT(playUntil(before).Peak(), 0.05f);
-
-    listener.Close();
     std::vector<std::string> warnings;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30); warnings.empty();) {
-        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the loss went unnoticed";
-        world->Step(0.01f);
-        warnings = _log.Take(Log::Level::Warning);
-    }
-    EXPECT_THAT(warnings, testing::ElementsAre("The sound device is gone: playing silently until another one opens"));
-    auto after = std::async(std::launch::async, [&] { return listener.Hear(0.5); });
-    const Capture again = playUntil(after);
-    EXPECT_GT(again.Peak(), 0.05f);
-    EXPECT_THAT(again.Holes(), testing::IsEmpty());
-    EXPECT_THAT(_log.Take(Log::Level::Warning), testing::IsEmpty());
+    const auto warned = [&] {
+        for (std::string& line : _log.Take(Log::Level::Warning)) warnings.push_back(std::move(line));
+        return !warnings.empty();
+    };
+    ASSERT_TRUE(playUntil([&] { return HoldsTheTune(listener.Heard(), kHeard); }));
 
-    auto drained = std::async(std::launch::async, [&] { listener.Drain(); });
-    world.reset();
-    drained.get();
-    std::signal(SIGPIPE, pipeSignal);
+    // Unplugged, and then in its place something that cannot be written to.
+    listener.Unplug();
+    std::filesystem::remove(_heard);
+    std::filesystem::create_directory(_heard);
+    ASSERT_TRUE(playUntil(warned)) << "the loss went unnoticed";
+    const auto stillSilent = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    playUntil([&] { return std::chrono::steady_clock::now() > stillSilent; });
+    EXPECT_THAT(warnings, testing::ElementsAre(kGone));
+
+    std::filesystem::remove(_heard);
+    ASSERT_EQ(mkfifo(_heard.c_str(), 0600), 0);
+    listener.Forget();
+    listener.Plug();
+    ASSERT_TRUE(playUntil([&] { return HoldsTheTune(listener.Heard(), kHeard); })) << "the sound did not come back";
+    const Capture again = listener.Heard();
+    EXPECT_THAT(again.Holes(), testing::IsEmpty());
+    warned();
+    EXPECT_THAT(warnings, testing::ElementsAre(kGone));
 }
 
 }  // namespace

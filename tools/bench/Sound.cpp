@@ -51,7 +51,11 @@ public:
             return speakers;
         };
     }
-    const SdlSpeakers& Opened() const { return *_speakers; }
+    // Once the first frame with a sound has opened them.
+    const SdlSpeakers& Opened() const {
+        if (!_speakers) throw std::logic_error("the speakers are not open yet");
+        return *_speakers;
+    }
     Capture Heard() const { return Capture::Read(_file); }
 
 private:
@@ -79,10 +83,11 @@ private:
     std::vector<std::jthread> _loops;
 };
 
-void SetFigures(benchmark::State& state, const Capture& heard) {
+void SetFigures(benchmark::State& state, const Capture& heard, const SdlSpeakers::Position& taken) {
     state.SetIterationTime(heard.Seconds());
     state.counters["holes"] = static_cast<double>(heard.Holes().size());
     state.counters["peak_dBFS"] = 20 * std::log10(heard.Peak());
+    state.counters["longest_wait_ms"] = std::chrono::duration<double, std::milli>(taken.longestWait).count();
 }
 
 // A minute of small hands on a solved Cow, its tune under their taps, with the output asking for periods of that many
@@ -91,13 +96,15 @@ void Holes(benchmark::State& state) {
     constexpr float kPlayTime = 60;
     for ([[maybe_unused]] auto run : state) {
         DiskOutput output(static_cast<int>(state.range(0)));
+        SdlSpeakers::Position taken;
         {
             RealTimePlayer player({.level = "Cow", .speakers = output.Speakers()});
             player.WaitUntil([] { return CurrentLevel() == LEVEL_TYPE::Cow; }, "the Cow");
             const BusyCores busy(state.range(1) != 0);
             Monkey(player).Play(kPlayTime);
+            taken = output.Opened().Taken();
         }
-        SetFigures(state, output.Heard());
+        SetFigures(state, output.Heard(), taken);
     }
 }
 
@@ -137,6 +144,8 @@ const Puzzle_Slot* PieceOnTop() {
 void TapToSound(benchmark::State& state) {
     constexpr int kTaps = 50;
     constexpr double kLongestWait = 0.3;
+    // Below this the tap's sound is not what was found, and the tap counts as unheard.
+    constexpr double kSureLikeness = 0.8;
     const auto framesPerPeriod = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto run : state) {
         DiskOutput output(framesPerPeriod);
@@ -168,16 +177,27 @@ void TapToSound(benchmark::State& state) {
         const Capture heard = output.Heard();
         std::vector<double> delays;
         for (const Tap& tap : taps) {
-            const std::int64_t first = tap.device.frames - framesPerPeriod;
-            const std::int64_t start = heard.Start(sound, tap.device.frames, std::lround(kLongestWait * kRate));
-            const auto played = tap.device.at + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(double(start - first) / kRate));
+            // The period that the output took last began playing as it was taken.
+            const std::int64_t playing = tap.device.frames - framesPerPeriod;
+            const Capture::Start start = heard.Find(sound, tap.device.frames, std::lround(kLongestWait * kRate));
+            if (start.likeness < kSureLikeness) continue;
+            const auto played =
+                tap.device.at + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(static_cast<double>(start.frame - playing) / kRate));
             delays.push_back(std::chrono::duration<double, std::milli>(played - tap.at).count());
         }
+        if (delays.size() < taps.size() / 2) {
+            state.SkipWithError("most taps were not heard");
+            break;
+        }
         std::ranges::sort(delays);
-        state.SetIterationTime(delays[delays.size() / 2] / 1000);
-        state.counters["median_ms"] = delays[delays.size() / 2];
-        state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
+        const auto rank = [&](double share) {
+            return delays.at(static_cast<size_t>(std::ceil(share * static_cast<double>(delays.size()))) - 1);
+        };
+        state.SetIterationTime(rank(0.5) / 1000);
+        state.counters["median_ms"] = rank(0.5);
+        state.counters["p90_ms"] = rank(0.9);
+        state.counters["unheard"] = static_cast<double>(taps.size() - delays.size());
         state.counters["least_ms"] = delays.front();
         state.counters["most_ms"] = delays.back();
         state.counters["period_ms"] = 1000.0 * framesPerPeriod / kRate;
@@ -205,6 +225,7 @@ void Pile(benchmark::State& state) {
     constexpr int kSlaps = 20;
     for ([[maybe_unused]] auto run : state) {
         DiskOutput output(SdlSpeakers::kFramesPerPeriod);
+        SdlSpeakers::Position taken;
         {
             World world;
             AudioMixer::ProvideSpeakers(std::async(std::launch::deferred, output.Speakers()));
@@ -227,8 +248,9 @@ void Pile(benchmark::State& state) {
                 step(0.1);
             }
             step(1);
+            taken = output.Opened().Taken();
         }
-        SetFigures(state, output.Heard());
+        SetFigures(state, output.Heard(), taken);
     }
 }
 

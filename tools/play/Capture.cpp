@@ -47,7 +47,7 @@ std::vector<Capture::Hole> Capture::Holes() const {
     return holes;
 }
 
-std::int64_t Capture::Start(std::span<const float> clip, std::int64_t from, std::int64_t within) const {
+Capture::Start Capture::Find(std::span<const float> clip, std::int64_t from, std::int64_t within) const {
     const std::int64_t compared = std::min(kFramesCompared, std::ssize(clip) / 2);
     const auto mono = [](std::span<const float> samples, std::int64_t frame) {
         return samples[2 * frame] + samples[2 * frame + 1];
@@ -55,8 +55,7 @@ std::int64_t Capture::Start(std::span<const float> clip, std::int64_t from, std:
     double clipEnergy = 0;
     for (std::int64_t frame = 0; frame < compared; ++frame) clipEnergy += std::pow(mono(clip, frame), 2);
 
-    std::int64_t best = from;
-    double bestLikeness = -1;
+    Start best{.frame = from, .likeness = 0};
     const std::int64_t last = std::min(from + within, Frames() - compared);
     for (std::int64_t start = std::max<std::int64_t>(from, 0); start < last; ++start) {
         double product = 0;
@@ -67,10 +66,7 @@ std::int64_t Capture::Start(std::span<const float> clip, std::int64_t from, std:
             energy += heard * heard;
         }
         const double likeness = energy > 0 ? product / std::sqrt(energy * clipEnergy) : 0;
-        if (likeness > bestLikeness) {
-            bestLikeness = likeness;
-            best = start;
-        }
+        if (likeness > best.likeness) best = {.frame = start, .likeness = likeness};
     }
     return best;
 }

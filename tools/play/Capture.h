@@ -28,9 +28,16 @@ public:
     // The loudest sample, where full scale is 1.
     float Peak() const;
     std::vector<Hole> Holes() const;
-    // The frame at which `clip`, a sound of the same rate with left and right in turn, starts within the capture, at or
-    // after `from`: where the capture resembles the clip's beginning most, over the other sounds that play with it.
-    std::int64_t Start(std::span<const float> clip, std::int64_t from, std::int64_t within) const;
+    // Where a clip starts within the capture.
+    struct Start {
+        std::int64_t frame;
+        // From 0 to 1: how closely what is heard there follows the clip's beginning, over the other sounds with it.
+        double likeness;
+    };
+
+    // Where `clip`, a sound of the same rate with left and right in turn, starts within the capture, at or after
+    // `from`: where the capture resembles the clip's beginning most.
+    Start Find(std::span<const float> clip, std::int64_t from, std::int64_t within) const;
 
 private:
     std::vector<float> _samples;

@@ -34,11 +34,8 @@ Player::Player(PlayOptions options) : _options(std::move(options)), _world(_opti
     if (!_options.content.empty()) {
         World::Provide(std::make_unique<Resources>(_options.content, ProgramFolder() / "content"));
     }
-    if (_options.speakers) {
-        std::promise<std::unique_ptr<AudioDevice>> speakers;
-        speakers.set_value(_options.speakers());
-        AudioMixer::ProvideSpeakers(speakers.get_future());
-    }
+    // Opened by the first frame with a sound.
+    if (_options.speakers) AudioMixer::ProvideSpeakers(std::async(std::launch::deferred, _options.speakers));
     RegisterGameTypes();
     Launch();
 }
