@@ -78,7 +78,7 @@ public:
     Capture Heard() const {
         const std::scoped_lock lock(_lock);
         std::vector<float> samples(_bytes.size() / (2 * sizeof(float)) * 2);
-        std::memcpy(samples.data(), _bytes.data(), samples.size() * sizeof(float));
+        if (!samples.empty()) std::memcpy(samples.data(), _bytes.data(), samples.size() * sizeof(float));
         return Capture(std::move(samples));
     }
     void Forget() {

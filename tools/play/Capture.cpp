@@ -21,7 +21,7 @@ Capture Capture::Read(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     std::vector<float> samples(bytes.size() / (2 * sizeof(float)) * 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return Capture(std::move(samples));
 }
 

@@ -39,7 +39,11 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 }
 
 std::future<std::unique_ptr<AudioDevice>> OpenSpeakersAside() {
-    return std::async(std::launch::async, OpenSpeakers);
+    return std::async(std::launch::async, [] {
+        std::unique_ptr<AudioDevice> speakers = OpenSpeakers();
+        SdlSpeakers::LeaveThread();
+        return speakers;
+    });
 }
 
 std::unique_ptr<LoopbackAudioDevice> OpenLoopback() {

@@ -92,6 +92,10 @@ void SdlSpeakers::Pull(void* speakers, std::uint8_t* stream, int bytes) {
     self._positionWrites.store(writes + 2, std::memory_order_release);
 }
 
+void SdlSpeakers::LeaveThread() {
+    SDL_TLSCleanup();
+}
+
 std::uint32_t SdlSpeakers::OpenOutput() {
     // Floats, as the mix is, at its rate: whatever the device wants instead, SDL makes of it.
     const SDL_AudioSpec wanted{.freq = OpenAlMix::kRate,
@@ -113,7 +117,7 @@ void SdlSpeakers::Watch(const std::stop_token& stop) {
     Clock::time_point mixedUntil;
     for (;;) {
         stopping.wait_for(waiting, stop, _output ? kLookEvery : kTryAgainEvery, [] { return false; });
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) break;
         // SDL stops an output that it lost: a sound server that went away, headphones pulled out, a file that cannot
         // be written.
         if (_output && SDL_GetAudioDeviceStatus(_output) == SDL_AUDIO_PLAYING) continue;
@@ -127,6 +131,7 @@ void SdlSpeakers::Watch(const std::stop_token& stop) {
         _output = OpenOutput();
         if (!_output) _audio.Restart();
     }
+    LeaveThread();
 }
 
 void SdlSpeakers::MixUnheard(Clock::time_point& mixedUntil) {

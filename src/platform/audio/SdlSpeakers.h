@@ -44,6 +44,10 @@ public:
     // Any thread may ask, at any time.
     Position Taken() const;
 
+    // Frees what SDL keeps for the calling thread, which must be one of ours and about to end, and not one that draws:
+    // SDL frees it by itself only for the threads that it started.
+    static void LeaveThread();
+
 private:
     // Keeps SDL's sound running while it lives.
     class SdlAudio {
