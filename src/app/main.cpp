@@ -45,11 +45,11 @@ void AddOptions(CLI::App& app, Options& options) {
 
 int Play(const Options& options) {
     const auto display = Window::ReachDisplay();
-    // The sound device opens while the window does. SDL keeps unguarded counts of what it has started, so its sound
-    // starts on that thread only once its video and events run, and the window shares that video.
-    auto speakers = OpenSpeakersAside();
     Window window(options.windowSize);
     World world(std::random_device{}());
+    // The sound device is looked for on a thread of its own, which reads SDL's settings, so it starts once the window
+    // has made them. Until a device plays, the game plays silently.
+    AudioMixer::ProvideSpeakers();
     World::Provide(std::make_unique<Application>(DesktopDevice()));
     if (const auto folder = PreferenceFolder()) World::Provide(std::make_unique<Preferences>(*folder));
     if (!options.content.empty()) {
@@ -58,7 +58,6 @@ int Play(const Options& options) {
     // Every clip is in memory before the first one plays, so that no frame of play reads a file for one.
     AudioClip::LoadFoldersAside(Resources::Common(), {"Sounds/Effects", "Sounds/Music"});
     window.Attach();
-    AudioMixer::ProvideSpeakers(std::move(speakers));
     RegisterGameTypes();
 
     SceneObject* start = LoadScreenTemplate(options.screen);

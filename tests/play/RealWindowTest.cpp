@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <future>
 
 #include "app/GameTypes.h"
@@ -12,6 +14,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
 #include "play/Levels.h"
+#include "play/PulseServer.h"
 #include "puzzle/panel/PuzzlePanel.h"
 #include "support/Colors.h"
 #include "support/PlayTest.h"
@@ -51,6 +54,15 @@ bool Resembles(const Pixels& shot, const Pixels& expected) {
         for (int x = 0; x < kSize.x; x += kStep, ++all) alike += AreAlike(shot.At({x, y}), expected.At({x, y}));
     }
     return alike / all >= kLeastShare;
+}
+
+// Whether the display comes to show that picture while the game runs.
+bool ComesToShow(const VirtualDisplay& display, const std::future<Outcome>& game, const Pixels& expected) {
+    constexpr std::chrono::milliseconds kGlance{50};
+    for (const auto end = Clock::now() + kPatience; !Resembles(display.Shot(), expected);) {
+        if (game.wait_for(kGlance) == std::future_status::ready || Clock::now() > end) return false;
+    }
+    return true;
 }
 
 // The shipped game in a window of a real X server, with that server's mouse and keyboard.
@@ -175,13 +187,7 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     const VirtualDisplay display;
     game = std::async(std::launch::async,
                       [] { return Shell(fmt::format("{} --window {}x{}", GameCommand(), kSize.x, kSize.y)); });
-    const auto comesToShow = [&](const Pixels& expected) {
-        constexpr std::chrono::milliseconds kGlance{50};
-        for (const auto end = Clock::now() + kPatience; !Resembles(display.Shot(), expected);) {
-            if (game.wait_for(kGlance) == std::future_status::ready || Clock::now() > end) return false;
-        }
-        return true;
-    };
+    const auto comesToShow = [&](const Pixels& expected) { return ComesToShow(display, game, expected); };
 
     ASSERT_TRUE(comesToShow(menu));
     Xdotool("windowfocus --sync " + MouseTo(button) + " click 1");
@@ -193,6 +199,60 @@ TEST_F(RealWindowTest, TheProgramShowsTheMenuAndTheCowAndQuitsWithStatusZero) {
     const Outcome outcome = game.get();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
+}
+
+// A launcher may start the game with its standard streams closed. It plays, and quits at Escape, all the same.
+TEST_F(RealWindowTest, TheProgramPlaysAndQuitsWithItsStandardStreamsClosed) {
+    Launch({.size = kSize});
+    Do("wait:2");
+    const Pixels menu = Canvas::Shot();
+    const VirtualDisplay display;
+    for (const std::string closed : {"2>&-", "1>&- 2>&-", "0<&- 1>&- 2>&-"}) {
+        SCOPED_TRACE(closed);
+        std::future<Outcome> game = std::async(std::launch::async, [&] {
+            return Shell(fmt::format("{} --window {}x{} {}", GameCommand(), kSize.x, kSize.y, closed));
+        });
+        ASSERT_TRUE(ComesToShow(display, game, menu));
+        PressEscape();
+        ASSERT_EQ(game.wait_for(kPatience), std::future_status::ready);
+        EXPECT_EQ(game.get().status, 0);
+    }
+}
+
+// A sound server that never answers, or SDL's file output on a pipe that nobody reads, would keep the sound waiting for
+// ever. The game shows its menu all the same, and quits at Escape.
+TEST_F(RealWindowTest, TheProgramPlaysAndQuitsWhileItsSoundWaitsForEver) {
+    Launch({.size = kSize});
+    Do("wait:2");
+    const Pixels menu = Canvas::Shot();
+    const SilentServer server(TestFolder());
+    const std::filesystem::path unread = TestFolder() / "unread.raw";
+    ASSERT_EQ(mkfifo(unread.c_str(), 0600), 0);
+    const VirtualDisplay display;
+    const struct {
+        std::string sound;
+        std::string output;
+    } cases[] = {
+        {fmt::format("PULSE_SERVER='{}' env -u SDL_AUDIODRIVER", server.Address()),
+         "hayloft: warning: The sound server does not answer: playing silently\n"},
+        {fmt::format("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='{}'", unread.string()), ""},
+    };
+    for (const auto& [sound, output] : cases) {
+        SCOPED_TRACE(sound);
+        std::future<Outcome> game = std::async(std::launch::async, [&] {
+            return Shell(fmt::format("{} --window {}x{}", GameCommand(sound), kSize.x, kSize.y));
+        });
+        ASSERT_TRUE(ComesToShow(display, game, menu));
+        // Long enough for the game to give up on the server.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        PressEscape();
+        ASSERT_EQ(game.wait_for(kPatience), std::future_status::ready);
+        const Outcome outcome = game.get();
+        EXPECT_EQ(outcome.status, 0);
+        if (!output.empty()) {
+            EXPECT_EQ(outcome.output, output);
+        }
+    }
 }
 
 // A child cannot leave a covered screen, so a game that has no menu to go back to ends and says why.

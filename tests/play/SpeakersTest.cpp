@@ -128,13 +128,6 @@ private:
     std::jthread _reader;
 };
 
-// Whether the capture holds this much after its first loud frame.
-bool HoldsTheTune(const Capture& heard, double seconds) {
-    const std::span<const float> samples = heard.Samples();
-    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.05f; });
-    return static_cast<double>(samples.end() - loud) / 2 >= seconds * LoopbackAudioDevice::kRate;
-}
-
 // A device that goes away is noticed at once and said in one line, and another is opened: at once, and then once a
 // second while none opens. The tune goes on there.
 TEST_F(SpeakersTest, ALostDeviceIsFoundAgainAndTheSoundComesBack) {
@@ -164,7 +157,7 @@ TEST_F(SpeakersTest, ALostDeviceIsFoundAgainAndTheSoundComesBack) {
         for (std::string& line : _log.Take(Log::Level::Warning)) warnings.push_back(std::move(line));
         return !warnings.empty();
     };
-    ASSERT_TRUE(playUntil([&] { return HoldsTheTune(listener.Heard(), kHeard); }));
+    ASSERT_TRUE(playUntil([&] { return listener.Heard().SoundedFor() >= kHeard; }));
 
     // Unplugged, and then in its place something that cannot be written to.
     listener.Unplug();
@@ -179,7 +172,7 @@ TEST_F(SpeakersTest, ALostDeviceIsFoundAgainAndTheSoundComesBack) {
     ASSERT_EQ(mkfifo(_heard.c_str(), 0600), 0);
     listener.Forget();
     listener.Plug();
-    ASSERT_TRUE(playUntil([&] { return HoldsTheTune(listener.Heard(), kHeard); })) << "the sound did not come back";
+    ASSERT_TRUE(playUntil([&] { return listener.Heard().SoundedFor() >= kHeard; })) << "the sound did not come back";
     const Capture again = listener.Heard();
     EXPECT_THAT(again.Holes(), testing::IsEmpty());
     warned();

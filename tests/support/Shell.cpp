@@ -52,8 +52,8 @@ Outcome Shell(const std::string& command, std::chrono::seconds patience) {
     return {WIFEXITED(status) && !isOverdue ? WEXITSTATUS(status) : -1, output.str()};
 }
 
-std::string GameCommand() {
-    return fmt::format("XDG_DATA_HOME='{}' SDL_AUDIODRIVER=dummy '{}'", TestFolder().string(),
+std::string GameCommand(const std::string& sound) {
+    return fmt::format("XDG_DATA_HOME='{}' {} '{}'", TestFolder().string(), sound,
                        (ProgramFolder() / "hayloft").string());
 }
 

@@ -16,8 +16,9 @@ struct Outcome {
 // and fails the test.
 Outcome Shell(const std::string& command, std::chrono::seconds patience = std::chrono::minutes(5));
 
-// The command that starts the game silently, with settings of the running test's own.
-std::string GameCommand();
+// The command that starts the game, with settings of the running test's own, and its sound as `sound` sets it in the
+// words before the program: silent unless a test says otherwise.
+std::string GameCommand(const std::string& sound = "SDL_AUDIODRIVER=dummy");
 
 // Runs xdotool's steps on the game's window, once there is one.
 void Xdotool(const std::string& steps);

@@ -228,7 +228,7 @@ void Pile(benchmark::State& state) {
         SdlSpeakers::Position taken;
         {
             World world;
-            AudioMixer::ProvideSpeakers(std::async(std::launch::deferred, output.Speakers()));
+            AudioMixer::ProvideSpeakers(output.Speakers()());
             const auto play = [](const std::string& path) -> AudioSource& {
                 auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
                 source.SetClip(Resources::Load<AudioClip>(path));

@@ -47,6 +47,14 @@ std::vector<Capture::Hole> Capture::Holes() const {
     return holes;
 }
 
+double Capture::SoundedFor(std::int64_t frame) const {
+    // Louder than a tune's quietest moments, so that what is found is the sound itself.
+    constexpr float kSound = 0.05f;
+    const auto from = _samples.begin() + std::clamp<std::int64_t>(2 * frame, 0, std::ssize(_samples));
+    const auto sound = std::find_if(from, _samples.end(), [](float sample) { return std::abs(sample) > kSound; });
+    return static_cast<double>(_samples.end() - sound) / 2 / LoopbackAudioDevice::kRate;
+}
+
 Capture::Start Capture::Find(std::span<const float> clip, std::int64_t from, std::int64_t within) const {
     const std::int64_t compared = std::min(kFramesCompared, std::ssize(clip) / 2);
     const auto mono = [](std::span<const float> samples, std::int64_t frame) {

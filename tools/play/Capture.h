@@ -28,6 +28,8 @@ public:
     // The loudest sample, where full scale is 1.
     float Peak() const;
     std::vector<Hole> Holes() const;
+    // How long the capture goes on after its first sound at or after `frame`.
+    double SoundedFor(std::int64_t frame = 0) const;
     // Where a clip starts within the capture.
     struct Start {
         std::int64_t frame;

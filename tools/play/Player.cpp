@@ -35,7 +35,7 @@ Player::Player(PlayOptions options) : _options(std::move(options)), _world(_opti
         World::Provide(std::make_unique<Resources>(_options.content, ProgramFolder() / "content"));
     }
     // Opened by the first frame with a sound.
-    if (_options.speakers) AudioMixer::ProvideSpeakers(std::async(std::launch::deferred, _options.speakers));
+    if (_options.speakers) AudioMixer::ProvideSpeakers(_options.speakers());
     RegisterGameTypes();
     Launch();
 }

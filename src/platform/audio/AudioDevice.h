@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -46,10 +45,9 @@ public:
     virtual std::vector<float> Listen(double seconds) = 0;
 };
 
-// The system's sound output. Without one: a warning, and a device that plays nothing.
+// The system's sound output, at once: it plays silently until an output opens. Without a mix to play: a warning, and a
+// device that plays nothing.
 std::unique_ptr<AudioDevice> OpenSpeakers();
-// The same on a thread of its own, as a sound system may take a while to answer.
-std::future<std::unique_ptr<AudioDevice>> OpenSpeakersAside();
 
 std::unique_ptr<LoopbackAudioDevice> OpenLoopback();
 

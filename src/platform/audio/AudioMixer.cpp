@@ -13,9 +13,8 @@ constexpr float kReleaseSeconds = 0.06f;
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioDevice> device) : _device(std::move(device)) {}
 
-void AudioMixer::ProvideSpeakers(std::future<std::unique_ptr<AudioDevice>> speakers) {
-    AudioMixer& mixer = World::Provide(std::make_unique<AudioMixer>());
-    mixer._opening = std::move(speakers);
+void AudioMixer::ProvideSpeakers(std::unique_ptr<AudioDevice> speakers) {
+    AudioMixer& mixer = World::Provide(std::make_unique<AudioMixer>(std::move(speakers)));
     mixer._listsClips = false;
 }
 
@@ -32,8 +31,6 @@ void AudioMixer::Step(FramePhase phase) {
         std::erase_if(_channels, [](const Channel& channel) {
             return !channel.source && (!channel.voice || channel.secondsOver > kReleaseSeconds);
         });
-        // By the first sound the device has long been open, so this hardly ever waits.
-        if (_opening.valid()) _device = _opening.get();
         _device->AtOnce([this] {
             for (Channel& channel : _channels) Send(channel);
         });

@@ -17,9 +17,8 @@ class AudioMixer : public Service {
 public:
     explicit AudioMixer(std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>());
 
-    // Gives the world a mixer that plays aloud and, as such a run may last for hours, keeps no list of clips. The first
-    // frame with a sound waits for the speakers to be open.
-    static void ProvideSpeakers(std::future<std::unique_ptr<AudioDevice>> speakers = OpenSpeakersAside());
+    // Gives the world a mixer that plays aloud and, as such a run may last for hours, keeps no list of clips.
+    static void ProvideSpeakers(std::unique_ptr<AudioDevice> speakers = OpenSpeakers());
 
     // The path of every clip that was started, oldest first.
     const std::vector<std::string>& StartedClips() const { return _startedClips; }
@@ -42,7 +41,6 @@ private:
     void Send(Channel& channel);
 
     std::unique_ptr<AudioDevice> _device;
-    std::future<std::unique_ptr<AudioDevice>> _opening;  // The device, while it opens.
     std::vector<Channel> _channels;
     std::vector<std::string> _startedClips;
     bool _listsClips = true;

@@ -38,14 +38,6 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
     return std::make_unique<NullAudioDevice>();
 }
 
-std::future<std::unique_ptr<AudioDevice>> OpenSpeakersAside() {
-    return std::async(std::launch::async, [] {
-        std::unique_ptr<AudioDevice> speakers = OpenSpeakers();
-        SdlSpeakers::LeaveThread();
-        return speakers;
-    });
-}
-
 std::unique_ptr<LoopbackAudioDevice> OpenLoopback() {
     auto loopback = std::make_unique<OpenAlLoopback>();
     if (!loopback->IsOpen()) throw std::runtime_error("cannot open a loopback sound device");

@@ -1,12 +1,26 @@
 #include "platform/audio/OpenAlMix.h"
 
+#include <cstdlib>
+
 #include <vector>
 
 #include "platform/audio/OpenAlVoice.h"
 
 namespace hayloft {
 
-OpenAlMix::OpenAlMix() : _device(alcLoopbackOpenDeviceSOFT(nullptr), alcCloseDevice) {
+namespace {
+
+// OpenAL starts its own outputs at its first call, whatever is asked of it, and the one for a sound server waits for
+// that server's answer for ever. The mix only ever goes into memory, so it starts none of them; this must be done
+// before the first call.
+ALCdevice* OpenInMemory() {
+    static const bool isOnlyInMemory = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+    return isOnlyInMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : nullptr;
+}
+
+}  // namespace
+
+OpenAlMix::OpenAlMix() : _device(OpenInMemory(), alcCloseDevice) {
     // Floats, so that what goes over full scale reaches the limiter whole; neither OpenAL's limiter, which would only
     // let the mix touch full scale, nor its effects, as no voice goes through one and each send that a voice is ready
     // for costs memory.
