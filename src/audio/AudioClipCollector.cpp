@@ -45,18 +45,22 @@ std::string AudioClipCollector::GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundTy
 Asset<AudioClip> AudioClipCollector::LoadClip(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                               VOICE_TYPE voiceType) {
     const std::string path = GetPath(audioType, soundType, musicType, voiceType);
-    // The content stays as it is for the whole run, so a clip refused once is never tried again, nor said again.
-    std::set<std::string>& refused = Instance()._refused;
-    if (refused.contains(path)) return nullptr;
+    // The content stays as it is for the whole run, so a damaged clip is not read again. Its reason is said the first
+    // time; the line itself comes at every request, the same as for a missing clip, so that whoever looks for one
+    // finds both.
+    std::set<std::string>& damaged = Instance()._damaged;
+    if (damaged.contains(path)) {
+        Log::Error("Not found = {}", path);
+        return nullptr;
+    }
     try {
         return Resources::Common().Load<AudioClip>(path);
-    } catch (const DamagedSound& damaged) {
-        // The line is the same as for a missing clip, so that whoever looks for one finds both.
-        Log::Error("Not found = {}: {}", path, damaged.Reason());
+    } catch (const DamagedSound& refused) {
+        Log::Error("Not found = {}: {}", path, refused.Reason());
+        damaged.insert(path);
     } catch (const DataError&) {
         Log::Error("Not found = {}", path);
     }
-    refused.insert(path);
     return nullptr;
 }
 

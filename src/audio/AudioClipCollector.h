@@ -29,8 +29,8 @@ public:
     static AudioClipCollector& Instance();
 
     static std::string GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType, VOICE_TYPE voiceType);
-    // A missing clip is logged as an error, and so is a damaged one with what is wrong with it; both give none, and
-    // are said once in a run.
+    // A missing clip is logged as an error at every request, and so is a damaged one, with what is wrong with it the
+    // first time; both give none.
     static Asset<AudioClip> LoadClip(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                      VOICE_TYPE voiceType);
     static std::optional<AudioClipCollector_Struct> CreateStruct(SOUND_TYPE soundType);
@@ -42,9 +42,6 @@ public:
     // Tries every member of SOUND_TYPE, so NONE and ALL are logged as not found.
     void LoadAll();
 
-    // How many clips have been refused in this run.
-    std::size_t RefusedCount() const { return _refused.size(); }
-
     static inline Ref<AudioClipCollector> instance;
 
     bool isLoadSoundFromAwake = false;
@@ -55,8 +52,8 @@ protected:
     void OnCreate() override;
 
 private:
-    // The paths of the clips that are missing or damaged.
-    std::set<std::string> _refused;
+    // The paths of the clips that are damaged.
+    std::set<std::string> _damaged;
 };
 
 }  // namespace hayloft

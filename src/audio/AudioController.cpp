@@ -73,11 +73,8 @@ PlaySoundClass* AudioController::CreateSoundClass(float delay, AUDIO_TYPE audioT
     sound.selfMusicType = musicType;
     ApplySettings(sound);
 
-    AudioClipCollector& collector = AudioClipCollector::Instance();
-    const std::size_t refused = collector.RefusedCount();
-    Asset<AudioClip> clip = collector.GetAudioClip(audioType, soundType, musicType);
-    // Said with the collector's own line, which comes once a clip.
-    if (!clip && collector.RefusedCount() > refused) Log::Error("Sound not found");
+    Asset<AudioClip> clip = AudioClipCollector::Instance().GetAudioClip(audioType, soundType, musicType);
+    if (!clip) Log::Error("Sound not found");
     sound.SetAudioPath(std::move(clip), &GetAudioSource(), isLoop);
     sound.SetPlayDelay(delay, true);
     sound.SetInstanceTag(tag);

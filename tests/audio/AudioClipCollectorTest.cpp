@@ -33,7 +33,7 @@ struct Wav {
     }
 };
 
-TEST_F(AudioClipCollectorTest, ARefusedClipIsNotFoundAndSaysWhyOnce) {
+TEST_F(AudioClipCollectorTest, ARefusedClipIsNotFoundAtEveryRequestAndSaysWhyOnce) {
     const struct {
         const char* what;
         std::string bytes;
@@ -66,8 +66,9 @@ TEST_F(AudioClipCollectorTest, ARefusedClipIsNotFoundAndSaysWhyOnce) {
         ASSERT_THAT(errors, ElementsAre(StartsWith(line)));
         EXPECT_THAT(errors[0].substr(line.size()), clip.reason);
     }
-    EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(++number)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Not found = Sounds/Effects/{}", number)));
+    const int missing = ++number;
+    EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(missing)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Not found = Sounds/Effects/{}", missing)));
 
     // Larger than a file of the content may be, and never read: the file has nothing but its size.
     const std::string large = fmt::format("Sounds/Effects/{}", ++number);
@@ -78,10 +79,17 @@ TEST_F(AudioClipCollectorTest, ARefusedClipIsNotFoundAndSaysWhyOnce) {
                                                       "than 64 MiB",
                                                       large, (TestFolder() / "files").string())));
 
-    // Each is said once in a run.
+    // Each says its line again, and a damaged one no longer says why.
+    std::vector<std::string> lines;
     for (int asked = kFirst; asked <= number; ++asked) {
         EXPECT_FALSE(collector.GetAudioClip(static_cast<SOUND_TYPE>(asked)));
+        lines.push_back(fmt::format("Not found = Sounds/Effects/{}", asked));
     }
+    EXPECT_EQ(TakeErrors(), lines);
+
+    // Nothing is kept of a missing clip, so one that comes later is found.
+    AddFile(fmt::format("Sounds/Effects/{}.wav", missing), Wav{}.Bytes());
+    EXPECT_TRUE(collector.GetAudioClip(static_cast<SOUND_TYPE>(missing)));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

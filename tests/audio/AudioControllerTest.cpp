@@ -159,9 +159,9 @@ TEST_F(AudioControllerTest, ASoundWithoutAClipEndsAndALoopWithoutOneCanBeStopped
     EXPECT_FALSE(Audio().IsSoundPlay(unknown));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Not found = Sounds/Effects/42", "Sound not found"));
 
-    // Said once in a run.
+    // Said at every request.
     Audio().PlaySoundLoop(unknown, 0.5f);
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Not found = Sounds/Effects/42", "Sound not found"));
     Run(1);
     EXPECT_TRUE(Audio().IsSoundPlay(unknown));
     Audio().StopSound(unknown, 0.5f);

@@ -60,15 +60,33 @@ protected:
         return bytes.str();
     }
 
-    // Runs `observe` in a child process with the rights of an ordinary user, to whom the folder is given, and gives
-    // what it returned. Root's rights would read and write anything.
-    static std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& observe) {
+    // Each entry under `root`, by its path from there, in sorted order: a folder, a link and where it leads, or a file
+    // and what it holds.
+    static std::vector<std::string> Tree(const fs::path& root) {
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string name = entry.path().lexically_relative(root).string();
+            if (entry.is_symlink()) {
+                entries.push_back(name + " -> " + fs::read_symlink(entry.path()).string());
+            } else {
+                entries.push_back(entry.is_directory() ? name + "/" : name + ": " + Contents(entry.path()));
+            }
+        }
+        std::ranges::sort(entries);
+        return entries;
+    }
+
+    // Runs `observe` in a child process with the rights of an ordinary user, to whom the folder and what it holds are
+    // given but for `others`, which stay another user's, and gives what it returned. Root's rights would read and write
+    // anything.
+    static std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& observe,
+                                      const std::set<fs::path>& others = {}) {
         constexpr uid_t kNobody = 65534;
         const bool isRoot = geteuid() == 0;
         if (isRoot) {
             lchown(folder.c_str(), kNobody, kNobody);
             for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-                lchown(entry.path().c_str(), kNobody, kNobody);
+                if (!others.contains(entry.path())) lchown(entry.path().c_str(), kNobody, kNobody);
             }
         }
         int pipe[2];
@@ -143,24 +161,56 @@ TEST_F(SystemTest, ADamagedFileIsSetAsideAndTheNextSaveTakesItsPlace) {
 }
 
 TEST_F(SystemTest, ADamagedFileIsSetAsideInThePlaceOfNoOther) {
-    const fs::path folder = TestFolder() / "settings";
-    fs::create_directories(folder);
-    const fs::path aside = folder / "preferences.json.damaged-";
-    std::ofstream(folder / "preferences.json") << "{";
-    // Links that lead nowhere, or round in a circle: what they lead to cannot be looked at.
-    fs::create_symlink(TestFolder() / "nowhere", aside.string() + "1");
-    fs::create_symlink(aside.filename().string() + "2", aside.string() + "2");
-    std::ofstream(aside.string() + "3") << "older";
+    // A file system that cannot rename without replacing gets a new link and the old name's removal instead.
+    for (const bool isRenameRefused : {false, true}) {
+        SCOPED_TRACE(isRenameRefused ? "linked" : "renamed");
+        const fs::path folder = TestFolder() / (isRenameRefused ? "linked" : "renamed");
+        fs::create_directories(folder);
+        const fs::path aside = folder / "preferences.json.damaged-";
+        std::ofstream(folder / "preferences.json") << "{";
+        // Links that lead nowhere, or round in a circle: what they lead to cannot be looked at.
+        fs::create_symlink(TestFolder() / "nowhere", aside.string() + "1");
+        fs::create_symlink(aside.filename().string() + "2", aside.string() + "2");
+        std::ofstream(aside.string() + "3") << "older";
 
-    EXPECT_EQ(std::ranges::count(SavedTwice(folder), '\n'), 2);
-    EXPECT_EQ(fs::read_symlink(aside.string() + "1"), TestFolder() / "nowhere");
-    EXPECT_EQ(fs::read_symlink(aside.string() + "2"), aside.filename().string() + "2");
-    EXPECT_EQ(Contents(aside.string() + "3"), "older");
-    EXPECT_EQ(Contents(aside.string() + "4"), "{");
+        const SystemFaults faults({.isRenameWithoutReplaceRefused = isRenameRefused});
+        EXPECT_EQ(std::ranges::count(SavedTwice(folder), '\n'), 2);
+        EXPECT_EQ(fs::read_symlink(aside.string() + "1"), TestFolder() / "nowhere");
+        EXPECT_EQ(fs::read_symlink(aside.string() + "2"), aside.filename().string() + "2");
+        EXPECT_EQ(Contents(aside.string() + "3"), "older");
+        EXPECT_EQ(Contents(aside.string() + "4"), "{");
+    }
+}
+
+// Where hard links are protected, another user's file cannot be linked to, but it can be renamed in a folder of one's
+// own, sticky or not.
+TEST_F(SystemTest, AnotherUsersDamagedFileIsSetAside) {
+    int protection = 0;
+    std::ifstream("/proc/sys/fs/protected_hardlinks") >> protection;
+    if (geteuid() != 0 || protection != 1) GTEST_SKIP() << "Needs root, and hard links protected";
+    using enum fs::perms;
+    for (const fs::perms mode : {owner_all | group_read | group_exec | others_read | others_exec, all | sticky_bit}) {
+        const fs::path folder = TestFolder() / std::to_string(static_cast<int>(mode));
+        fs::create_directories(folder);
+        fs::permissions(folder, mode);
+        const fs::path file = folder / "preferences.json";
+        std::ofstream(file) << R"({"count": "4"})";
+        EXPECT_EQ(
+            AsOrdinaryUser(folder, [&] { return SavedTwice(folder); }, {file}),
+            fmt::format("7\n{} is damaged, so the default settings apply: \"count\" is not a number\n", file.string()));
+        EXPECT_EQ(Contents(file.string() + ".damaged-1"), R"({"count": "4"})");
+        LaunchWithPreferences(folder);
+        EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+    }
 }
 
 TEST_F(SystemTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-    const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
+    const struct {
+        std::function<void(const fs::path&)> plant;
+        std::string reason;
+        // The file that is said, when not the settings file itself.
+        fs::path named;
+    } cases[] = {
         {[](const fs::path& file) {
              std::ofstream(file) << R"({"count": 4})";
              fs::permissions(file, fs::perms::none);
@@ -168,17 +218,18 @@ TEST_F(SystemTest, AFileThatCannotBeReadIsNeverWrittenOver) {
          "Permission denied"},
         {[](const fs::path& file) { fs::create_directory(file); }, "a folder is in its place"},
         {[](const fs::path& file) { mkfifo(file.c_str(), 0600); }, "it is not a regular file"},
-        {[](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "it is not a regular file"},
+        {[](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "it is not a regular file", "/dev/zero"},
     };
-    for (const auto& [plant, reason] : cases) {
-        const fs::path folder = TestFolder() / std::to_string(&plant - &cases[0].first);
+    int number = 0;
+    for (const auto& [plant, reason, named] : cases) {
+        const fs::path folder = TestFolder() / std::to_string(++number);
         fs::create_directories(folder);
         const fs::path file = folder / "preferences.json";
         plant(file);
         const fs::file_status planted = fs::symlink_status(file);
         EXPECT_EQ(AsOrdinaryUser(folder, [&] { return SavedTwice(folder); }),
                   fmt::format("7\n{} cannot be read, so the default settings apply and nothing is saved over it: {}\n",
-                              file.string(), reason));
+                              (named.empty() ? file : named).string(), reason));
         EXPECT_EQ(fs::symlink_status(file).type(), planted.type()) << reason;
         EXPECT_EQ(fs::symlink_status(file).permissions(), planted.permissions()) << reason;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << reason;
@@ -220,6 +271,113 @@ TEST_F(SystemTest, SettingsThatCannotBeKeptAreSaidOnce) {
                                }),
                 fmt::format("7\nSettings cannot be kept in {}: Permission denied\n", laterFile));
     fs::permissions(later, fs::perms::owner_all);
+}
+
+TEST_F(SystemTest, ASaveIntoAFolderThatCannotBeListedIsNotSaidToHaveFailed) {
+    using enum fs::perms;
+    // Written and entered but not read, so that the folder cannot be opened to be synced.
+    const fs::perms modes[] = {owner_write | owner_exec,
+                               owner_write | owner_exec | group_write | group_exec | others_write | others_exec};
+    for (const fs::perms mode : modes) {
+        const fs::path folder = TestFolder() / std::to_string(static_cast<int>(mode));
+        fs::create_directories(folder);
+        std::ofstream(folder / "preferences.json") << R"({"count": 4})";
+        fs::permissions(folder, mode);
+        EXPECT_EQ(AsOrdinaryUser(folder, [&] { return SavedTwice(folder); }), "4\n");
+        fs::permissions(folder, owner_all);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+        LaunchWithPreferences(folder);
+        EXPECT_EQ(Preferences::GetInt("count", 7), 5);
+    }
+}
+
+TEST_F(SystemTest, ASettingsFileThatIsALinkStaysOne) {
+    const std::string saved = "{\n  \"count\": 5\n}\n";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        // The count that was read and the warnings, and then what is in the folders: formats of the folders' root and
+        // of the text that a save writes.
+        std::string seen;
+        std::vector<std::string> tree;
+        // Folders that stay another user's.
+        std::vector<std::string> others;
+    } cases[] = {
+        {"to a file elsewhere",
+         [](const fs::path& root) {
+             fs::create_directories(root / "dotfiles");
+             std::ofstream(root / "dotfiles/preferences.json") << R"({"count": 4})";
+             fs::create_symlink(root / "dotfiles/preferences.json", root / "prefs/preferences.json");
+         },
+         "4\n",
+         {"dotfiles/", "dotfiles/preferences.json: {1}", "prefs/",
+          "prefs/preferences.json -> {0}/dotfiles/preferences.json"}},
+        {"to a link to a file of another name",
+         [](const fs::path& root) {
+             fs::create_directories(root / "dotfiles");
+             fs::create_directories(root / "mid");
+             std::ofstream(root / "dotfiles/hayloft.json") << R"({"count": 4})";
+             fs::create_symlink("../dotfiles/hayloft.json", root / "mid/settings.json");
+             fs::create_symlink("../mid/settings.json", root / "prefs/preferences.json");
+         },
+         "4\n",
+         {"dotfiles/", "dotfiles/hayloft.json: {1}", "mid/", "mid/settings.json -> ../dotfiles/hayloft.json", "prefs/",
+          "prefs/preferences.json -> ../mid/settings.json"}},
+        {"to nothing yet",
+         [](const fs::path& root) {
+             fs::create_directories(root / "dotfiles");
+             fs::create_symlink("../dotfiles/preferences.json", root / "prefs/preferences.json");
+         },
+         "7\n",
+         {"dotfiles/", "dotfiles/preferences.json: {1}", "prefs/",
+          "prefs/preferences.json -> ../dotfiles/preferences.json"}},
+        {"into a folder that is not there, which is not made",
+         [](const fs::path& root) { fs::create_symlink("../gone/preferences.json", root / "prefs/preferences.json"); },
+         "7\nSettings cannot be kept in {0}/gone/preferences.json: No such file or directory\n",
+         {"prefs/", "prefs/preferences.json -> ../gone/preferences.json"}},
+        {"into a folder that cannot be written",
+         [](const fs::path& root) {
+             fs::create_directories(root / "locked");
+             std::ofstream(root / "locked/preferences.json") << R"({"count": 4})";
+             fs::create_symlink("../locked/preferences.json", root / "prefs/preferences.json");
+         },
+         "4\nSettings cannot be kept in {0}/locked/preferences.json: Permission denied\n",
+         {"locked/", R"(locked/preferences.json: {{"count": 4}})", "prefs/",
+          "prefs/preferences.json -> ../locked/preferences.json"},
+         {"locked"}},
+        {"to a damaged file, which is set aside beside it",
+         [](const fs::path& root) {
+             fs::create_directories(root / "dotfiles");
+             std::ofstream(root / "dotfiles/preferences.json") << R"({"count": "4"})";
+             fs::create_symlink("../dotfiles/preferences.json", root / "prefs/preferences.json");
+         },
+         "7\n{0}/dotfiles/preferences.json is damaged, so the default settings apply: \"count\" is not a number\n",
+         {"dotfiles/", "dotfiles/preferences.json: {1}", R"(dotfiles/preferences.json.damaged-1: {{"count": "4"}})",
+          "prefs/", "prefs/preferences.json -> ../dotfiles/preferences.json"}},
+        {"to itself",
+         [](const fs::path& root) { fs::create_symlink("preferences.json", root / "prefs/preferences.json"); },
+         "7\n{0}/prefs/preferences.json cannot be read, so the default settings apply and nothing is saved over it: "
+         "Too "
+         "many levels of symbolic links\n",
+         {"prefs/", "prefs/preferences.json -> preferences.json"}},
+    };
+    int number = 0;
+    for (const auto& [what, plant, seen, tree, others] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path root = fs::canonical(TestFolder()) / std::to_string(++number);
+        fs::create_directories(root / "prefs");
+        plant(root);
+        std::set<fs::path> kept;
+        for (const std::string& other : others) kept.insert(root / other);
+        EXPECT_EQ(AsOrdinaryUser(
+                      root, [&] { return SavedTwice(root / "prefs"); }, kept),
+                  fmt::format(fmt::runtime(seen), root.string(), saved));
+        std::vector<std::string> expected;
+        for (const std::string& entry : tree)
+            expected.push_back(fmt::format(fmt::runtime(entry), root.string(), saved));
+        std::ranges::sort(expected);
+        EXPECT_EQ(Tree(root), expected);
+    }
 }
 
 TEST_F(SystemTest, ASaveFollowsNoLinkPlantedInTheFolder) {
@@ -291,6 +449,15 @@ TEST_F(SystemTest, AFolderThatCannotBeSyncedToTheDiskIsSaid) {
     const SystemFaults faults({.isFolderSyncFailing = true});
     EXPECT_EQ(SavedTwice(folder, false), fmt::format("7\nSettings cannot be kept in {}: Input/output error\n",
                                                      (folder / "preferences.json").string()));
+
+    // One that cannot be listed, and so cannot be opened, is synced with the whole file system.
+    const fs::path unlisted = TestFolder() / "unlisted";
+    fs::create_directories(unlisted);
+    fs::permissions(unlisted, fs::perms::owner_write | fs::perms::owner_exec);
+    EXPECT_EQ(AsOrdinaryUser(unlisted, [&] { return SavedTwice(unlisted); }),
+              fmt::format("7\nSettings cannot be kept in {}: Input/output error\n",
+                          (unlisted / "preferences.json").string()));
+    fs::permissions(unlisted, fs::perms::owner_all);
 }
 
 TEST_F(SystemTest, WhatASaveWritesIsReadBackWhole) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -51,4 +52,22 @@ extern "C" int fsync(int descriptor) {
         return -1;
     }
     return real(descriptor);
+}
+
+extern "C" int syncfs(int descriptor) noexcept {
+    static auto* const real = hayloft::Real<int(int)>("syncfs");
+    if (hayloft::faults.isFolderSyncFailing) {
+        errno = EIO;
+        return -1;
+    }
+    return real(descriptor);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    static auto* const real = hayloft::Real<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (hayloft::faults.isRenameWithoutReplaceRefused && (flags & RENAME_NOREPLACE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
 }

@@ -11,8 +11,10 @@ public:
     struct Faults {
         // Listing a folder fails with EIO once it has given that many of its entries, beside "." and "..".
         std::optional<int> listedEntries;
-        // Syncing a folder to the disk fails with EIO.
+        // Syncing a folder to the disk fails with EIO, and so does syncing a whole file system.
         bool isFolderSyncFailing = false;
+        // A rename that must not replace fails with EINVAL, as on a file system that cannot make one.
+        bool isRenameWithoutReplaceRefused = false;
     };
 
     explicit SystemFaults(Faults faults);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,41 @@ std::string DraftPrefix(const fs::path& file) {
     return fmt::format(".{}.unfinished-", file.filename().string());
 }
 
+// The file that `file` stands for: itself, or, where it is a link or a chain of links, the file at its end, which may
+// not be there yet. Saving replaces that one, so that the links stay as they were made (as a dotfile manager makes
+// them).
+fs::path Followed(fs::path file) {
+    // As many as the system follows in one path.
+    constexpr int kLongestChain = 40;
+    for (int links = 0; links <= kLongestChain; ++links) {
+        struct stat status {};
+        const bool isThere = lstat(file.c_str(), &status) == 0;
+        if (!isThere && errno != ENOENT && errno != ENOTDIR) throw std::system_error(errno, std::generic_category());
+        if (!isThere || !S_ISLNK(status.st_mode)) {
+            // Named as plainly as can be, for the lines that name it.
+            return links == 0 ? file : fs::weakly_canonical(file.parent_path()) / file.filename();
+        }
+        file = file.parent_path() / fs::read_symlink(file);
+    }
+    throw std::system_error(ELOOP, std::generic_category());
+}
+
+// Gives `file` the name `aside`, and never where that name is taken (EEXIST), so that nothing set aside before is
+// written over. 0, or why not.
+int MoveAside(const fs::path& file, const std::string& aside) {
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    // A file system that cannot rename without replacing. A new link fails where the name is taken too, but it is
+    // refused for another user's file where hard links are protected, which a rename is not.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (link(file.c_str(), aside.c_str()) != 0) return errno;
+    if (unlink(file.c_str()) != 0) {
+        const int failure = errno;
+        unlink(aside.c_str());
+        return failure;
+    }
+    return 0;
+}
+
 // Removes the unfinished copy.
 [[noreturn]] void Abandon(const std::string& draft, int error) {
     unlink(draft.c_str());
@@ -111,12 +147,12 @@ void Replace(const fs::path& file, const std::string& text, mode_t mode) {
     }
     if (fsync(written.number) != 0) Abandon(draft, errno);
     if (rename(draft.c_str(), file.c_str()) != 0) Abandon(draft, errno);
-    // Until the folder is on the disk, a power cut may leave the old file under the name, or none.
+    // Until the folder is on the disk, a power cut may leave the old file under the name, or none. A folder that may be
+    // written but not listed (mode 0300) cannot be opened to be synced, so the whole file system is synced instead.
     const Descriptor names(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int synced = names.number >= 0 ? fsync(names.number) : syncfs(written.number);
     // A folder that cannot be synced at all (EINVAL) has nothing more to wait for.
-    if (names.number < 0 || (fsync(names.number) != 0 && errno != EINVAL)) {
-        throw std::system_error(errno, std::generic_category());
-    }
+    if (synced != 0 && errno != EINVAL) throw std::system_error(errno, std::generic_category());
 }
 
 // Removes the drafts beside `file` that a save cut short (the game killed, the machine off) left behind: regular
@@ -143,16 +179,23 @@ void RemoveStrayDrafts(const fs::path& file) {
 
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.json") {
     RemoveStrayDrafts(_file);
+    // Where the settings file is a link, the file at its end is the one that is read and set aside.
+    fs::path file = _file;
     try {
-        if (const std::optional<std::string> text = ReadSettings(_file)) Load(*text);
+        file = Followed(_file);
+    } catch (const std::system_error&) {
+        // Reading through the link says why it cannot be followed.
+    }
+    if (file != _file) RemoveStrayDrafts(file);
+    try {
+        if (const std::optional<std::string> text = ReadSettings(file)) Load(*text);
     } catch (const UnreadableFile& error) {
         // Whatever it holds may yet be read once the machine is mended, so it is never written over.
-        Log::Warning("{} cannot be read, so the default settings apply and nothing is saved over it: {}",
-                     _file.string(), error.what());
-        _unkept = error.what();
-        _hasWarned = true;
+        Log::Warning("{} cannot be read, so the default settings apply and nothing is saved over it: {}", file.string(),
+                     error.what());
+        _isLeftAsItIs = true;
     } catch (const DataError& error) {
-        SetAside(error.what());
+        SetAside(file, error.what());
     }
 }
 
@@ -186,50 +229,46 @@ void Preferences::SetFloat(const std::string& key, float value) {
 
 void Preferences::Save() {
     Preferences& self = World::Get<Preferences>();
-    if (self._file.empty()) return;
-    std::string failure = self._unkept;
-    if (failure.empty()) failure = self.Write();
+    if (self._file.empty() || self._isLeftAsItIs) return;
+    fs::path file = self._file;
+    const std::string failure = self.Write(file);
     if (!failure.empty() && !std::exchange(self._hasWarned, true)) {
-        Log::Warning("Settings cannot be kept in {}: {}", self._file.string(), failure);
+        Log::Warning("Settings cannot be kept in {}: {}", file.string(), failure);
     }
 }
 
-void Preferences::SetAside(const std::string& reason) {
+void Preferences::SetAside(const fs::path& file, const std::string& reason) {
     _values.clear();
-    Log::Warning("{} is damaged, so the default settings apply: {}", _file.string(), reason);
-    // A new link fails where the name is taken, where a rename would put the file in the place of one set aside
-    // before.
-    std::string aside;
-    int failure = 0;
-    for (int number = 1; failure == 0; ++number) {
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
-        if (link(_file.c_str(), aside.c_str()) == 0) break;
-        if (errno != EEXIST) failure = errno;
+    Log::Warning("{} is damaged, so the default settings apply: {}", file.string(), reason);
+    int failure = EEXIST;
+    for (int number = 1; failure == EEXIST; ++number) {
+        failure = MoveAside(file, fmt::format("{}.damaged-{}", file.string(), number));
     }
-    if (failure == 0 && unlink(_file.c_str()) != 0) {
-        failure = errno;
-        unlink(aside.c_str());
-    }
+    if (failure == 0) return;
     // What could not be set aside must not be overwritten.
-    if (failure != 0) _unkept = fmt::format("the damaged file cannot be set aside: {}", Reason(failure));
+    Log::Warning("Settings cannot be kept in {}: the damaged file cannot be set aside: {}", file.string(),
+                 Reason(failure));
+    _isLeftAsItIs = true;
 }
 
-std::string Preferences::Write() const {
+std::string Preferences::Write(fs::path& file) const {
     const std::optional<std::string> text = TextOf(_values);
     if (!text) return fmt::format("they would take more than {} bytes", kLargestFile);
     try {
+        // The game's own folder, and none that a link leads into: that may be a drive that is not there now.
         fs::create_directories(_file.parent_path());
+        file = Followed(_file);
         // A new file is the user's own; one that is there keeps its permissions, and stays unwritten when the user
         // has made it read-only.
         mode_t mode = S_IRUSR | S_IWUSR;
         struct stat status {};
-        if (stat(_file.c_str(), &status) == 0) {
+        if (stat(file.c_str(), &status) == 0) {
             if ((status.st_mode & S_IWUSR) == 0) return "it is read-only";
             mode = status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
         } else if (errno != ENOENT) {
             return Reason(errno);
         }
-        Replace(_file, *text, mode);
+        Replace(file, *text, mode);
     } catch (const std::system_error& error) {
         return error.code().message();
     }

@@ -15,7 +15,7 @@ public:
     // Keeps nothing beyond this run.
     Preferences() = default;
     // A damaged file in the folder is set aside, and the defaults apply. One that cannot be read is left as it is, and
-    // nothing is saved over it.
+    // nothing is saved over it. Where the file is a link, all of this concerns the file at its end.
     explicit Preferences(const std::filesystem::path& folder);
 
     static bool HasKey(const std::string& key) { return World::Get<Preferences>()._values.contains(key); }
@@ -27,19 +27,19 @@ public:
     // Infinity and NaN, which the file cannot hold, are ignored.
     static void SetFloat(const std::string& key, float value);
     // Whatever happens meanwhile, the file afterwards holds all the old values or all the new ones. One that the user
-    // has made read-only keeps the old.
+    // has made read-only keeps the old. A link stays a link, and the file it leads to is replaced, in its own folder.
     static void Save();
 
 private:
     void Load(const std::string& text);
-    void SetAside(const std::string& reason);
-    // Why nothing was written, or the empty text.
-    std::string Write() const;
+    void SetAside(const std::filesystem::path& file, const std::string& reason);
+    // Why nothing was written, or the empty text. `file` becomes the file that was written, or would have been.
+    std::string Write(std::filesystem::path& file) const;
 
     std::filesystem::path _file;
     std::map<std::string, double> _values;  // A double holds every int and every float exactly.
-    // Why nothing is saved in this run, when the file must be left as it is.
-    std::string _unkept;
+    // Nothing is saved in this run, as the file must be left as it is; that has been said.
+    bool _isLeftAsItIs = false;
     bool _hasWarned = false;
 };
 
