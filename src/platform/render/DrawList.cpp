@@ -23,7 +23,7 @@ void DrawList::AddPiece(const Sprite& sprite, const Rect& rect, const Rect& uv, 
     const auto tint = Premultiplied(color);
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
-    AddQuad({sprite.texture.get(), _stencil, !sprite.isOpaque || color.a < 1},
+    AddQuad({sprite.texture.get(), _stencil, !sprite.isOpaque || color.a < 1, _isOverBorder},
             {{{toView.Point(min), {uv.x, uv.Max().y}, tint},
               {toView.Point({max.x, min.y}), uv.Max(), tint},
               {toView.Point(max), {uv.Max().x, uv.y}, tint},
@@ -35,7 +35,7 @@ void DrawList::AddBand(const std::array<Vec2, 4>& corners, Color first, Color se
     for (size_t i = 0; i < quad.size(); ++i) {
         quad[i] = {_toView.Point(corners[i]), Vec2(0), Premultiplied(i < 2 ? first : second)};
     }
-    AddQuad({nullptr, _stencil}, quad);
+    AddQuad({nullptr, _stencil, true, _isOverBorder}, quad);
 }
 
 void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& quad) {
@@ -48,10 +48,14 @@ void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& qu
     const Rect bounds = Rect::Between(min, max);
     const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
     const float area = std::abs(diagonals.Determinant()) / 2;
-    if (!std::isnormal(area) || !bounds.Overlaps(kView)) return;
+    const bool isInView = bounds.Overlaps(kView);
+    // What may be drawn over the border is kept, as the border's size is only known when the frame is drawn.
+    if (!std::isnormal(area) || !(isInView || material.isOverBorder)) return;
 
-    const Rect seen = Rect::Between(glm::max(min, kView.Min()), glm::min(max, kView.Max()));
-    _coverage += area / Area(bounds) * Area(seen) / Area(kView);
+    if (isInView) {
+        const Rect seen = Rect::Between(glm::max(min, kView.Min()), glm::min(max, kView.Max()));
+        _coverage += area / Area(bounds) * Area(seen) / Area(kView);
+    }
 
     Batch& batch = BatchFor(material, bounds);
     batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());

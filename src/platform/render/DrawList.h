@@ -27,6 +27,8 @@ public:
         const Texture* texture = nullptr;
         Stencil stencil = Stencil::Ignore;
         bool isBlended = true;
+        // Drawn on the window's border too, where it reaches past the view.
+        bool isOverBorder = false;
 
         bool operator==(const Material&) const = default;
     };
@@ -53,6 +55,7 @@ public:
 
     // Holds for what is added from now on.
     void SetStencil(Stencil stencil) { _stencil = stencil; }
+    void SetOverBorder(bool isOverBorder) { _isOverBorder = isOverBorder; }
 
     // The height of a screen pixel in the world.
     float PixelSize() const { return 2 / (glm::length(_toView.yAxis) * static_cast<float>(_pixelsHigh)); }
@@ -67,6 +70,7 @@ private:
     Affine _toView;
     int _pixelsHigh;
     Stencil _stencil = Stencil::Ignore;
+    bool _isOverBorder = false;
     std::vector<Batch> _batches;
     float _coverage = 0;
 };

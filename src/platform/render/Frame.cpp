@@ -61,6 +61,7 @@ Frame Frame::Capture() {
         for (const Shown& item : shown) {
             if (!camera->Sees(item.layer)) continue;
             list.SetStencil(StencilFor(item));
+            list.SetOverBorder(item.renderer->IsOverBorder());
             Guarded([&] { item.renderer->Draw(list); });
         }
         if (const Gizmos* gizmos = World::Find<Gizmos>()) gizmos->Draw(*camera, list);

@@ -9,6 +9,7 @@ namespace hayloft {
 
 void Gizmos::Draw(const Camera& camera, DrawList& list) const {
     list.SetStencil(DrawList::Stencil::Ignore);
+    list.SetOverBorder(false);
     for (Component* component : World::Get<Scene>().FindAll<Component>()) {
         auto* gizmo = dynamic_cast<IGizmo*>(component);
         if (gizmo && component->IsLive() && camera.Sees(component->Object().GetLayer())) gizmo->OnGizmo(list);

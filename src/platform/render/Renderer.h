@@ -23,6 +23,10 @@ public:
     MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
 
+    // Whether what reaches past the picture is drawn on the window's border too. For what is seen on the picture and
+    // may hang over its edge, such as the hint's hand; never for what is put beyond the edge to be out of sight.
+    bool IsOverBorder() const { return _overBorder; }
+
     // The upright box around it in the world, whether it is live or not.
     virtual Rect Bounds() const = 0;
     // Adds its pictures from back to front, in its colour.
@@ -31,6 +35,7 @@ public:
 private:
     Color _color;
     MaskInteraction _maskInteraction = MaskInteraction::none;
+    bool _overBorder = false;
 };
 
 }  // namespace hayloft

@@ -71,8 +71,9 @@ void GlGraphics::CompileShaders() const {
 
 DrawStats GlGraphics::Draw(const Frame& frame) {
     DrawStats stats;
+    GlQuads::Placement placement{_blur.Size(), Rect::Between(Vec2(0), _blur.Size())};
     const auto draw = [&](const DrawList& view, float shareOfScreen) {
-        _quads.Draw(view, *this);
+        _quads.Draw(view, *this, placement);
         stats.drawCalls += static_cast<int>(view.Batches().size());
         stats.screens += view.Coverage() * shareOfScreen;
     };
@@ -86,7 +87,7 @@ DrawStats GlGraphics::Draw(const Frame& frame) {
         stats.drawCalls += GlBlur::kSofteningPasses + 1;
         stats.screens += GlBlur::kSofteningPasses * shrink.x * shrink.y + 1;
     }
-    BeginScreen(frame);
+    placement = {_surface->Size(), BeginScreen(frame)};
     for (const DrawList& view : frame.views) {
         const float blur = &view == &frame.views.front() ? frame.blur : 0;
         if (blur < 1) draw(view, 1);
@@ -102,7 +103,7 @@ Pixels GlGraphics::ReadPixels() {
     return pixels;
 }
 
-void GlGraphics::BeginScreen(const Frame& frame) const {
+Rect GlGraphics::BeginScreen(const Frame& frame) const {
     const Rect area = Letterbox(_surface->Size(), Screen::Size()).Area();
     const IntVec2 corner = area.Min();
     const IntVec2 size = area.Size();
@@ -115,6 +116,7 @@ void GlGraphics::BeginScreen(const Frame& frame) const {
     }
     Clear(frame.background);
     glDisable(GL_SCISSOR_TEST);
+    return area;
 }
 
 }  // namespace hayloft

@@ -23,7 +23,8 @@ public:
     void CompileShaders() const;
 
 private:
-    void BeginScreen(const Frame& frame) const;
+    // Gives the picture's part of the surface.
+    Rect BeginScreen(const Frame& frame) const;
 
     std::shared_ptr<GlSurface> _surface;
     GlQuads _quads;

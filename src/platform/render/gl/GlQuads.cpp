@@ -54,6 +54,11 @@ void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
 
+void SetViewport(const Rect& area) {
+    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+               static_cast<GLsizei>(area.height));
+}
+
 }  // namespace
 
 GlQuads::GlQuads()
@@ -76,21 +81,42 @@ void GlQuads::CompileShaders() const {
     for (const GlProgram* program : {&_textured, &_plain, &_mask}) program->Compile();
 }
 
-void GlQuads::Draw(const DrawList& list, Graphics& graphics) {
+void GlQuads::Draw(const DrawList& list, Graphics& graphics, const Placement& placement) {
     const auto usesStencil = [](const DrawList::Batch& batch) { return batch.material.stencil != Stencil::Ignore; };
     if (std::ranges::any_of(list.Batches(), usesStencil)) glClear(GL_STENCIL_BUFFER_BIT);
 
     glBindVertexArray(_vertexArray);
+    bool isOverBorder = false;
     for (const DrawList::Batch& batch : list.Batches()) {
+        // The view's viewport clips what is drawn to it; the whole target's lets the rest reach over the border.
+        if (batch.material.isOverBorder != isOverBorder) {
+            isOverBorder = batch.material.isOverBorder;
+            SetViewport(isOverBorder ? Rect::Between(Vec2(0), placement.target) : placement.view);
+        }
         const std::size_t quads = batch.quadBounds.size();
         Apply(batch.material, graphics);
         ProvideIndices(quads);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
-                     batch.vertices.data(), GL_STREAM_DRAW);
+        Upload(batch, placement);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * std::size(kQuadIndices)), GL_UNSIGNED_INT, nullptr);
     }
+    if (isOverBorder) SetViewport(placement.view);
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
+}
+
+void GlQuads::Upload(const DrawList::Batch& batch, const Placement& placement) {
+    const std::vector<Vertex>* vertices = &batch.vertices;
+    if (batch.material.isOverBorder) {
+        // From across the view to across the whole target, so that each vertex stays on the same pixel.
+        const Vec2 target = placement.target;
+        const Vec2 scale = placement.view.Size() / target;
+        const Vec2 offset = (2.0f * placement.view.Center()) / target - 1.0f;
+        _overBorder = batch.vertices;
+        for (Vertex& vertex : _overBorder) vertex.position = vertex.position * scale + offset;
+        vertices = &_overBorder;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices->size() * sizeof(Vertex)), vertices->data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlQuads::Apply(const DrawList::Material& material, Graphics& graphics) const {

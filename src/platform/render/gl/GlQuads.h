@@ -10,15 +10,22 @@ class Graphics;
 // Draws draw lists into the bound framebuffer, one call to a batch.
 class GlQuads {
 public:
+    // Where the view lies in what is drawn into, in pixels. What may reach over its border is drawn there too.
+    struct Placement {
+        IntVec2 target;
+        Rect view;
+    };
+
     GlQuads();
 
-    // `graphics` holds the textures.
-    void Draw(const DrawList& list, Graphics& graphics);
+    // `graphics` holds the textures. The viewport is the view's again afterwards.
+    void Draw(const DrawList& list, Graphics& graphics, const Placement& placement);
     void CompileShaders() const;
 
 private:
     void Apply(const DrawList::Material& material, Graphics& graphics) const;
     void ProvideIndices(std::size_t quads);
+    void Upload(const DrawList::Batch& batch, const Placement& placement);
 
     GlProgram _textured;
     GlProgram _plain;
@@ -26,6 +33,7 @@ private:
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     std::size_t _indexedQuads = 0;
+    std::vector<DrawList::Vertex> _overBorder;
 };
 
 }  // namespace hayloft
