@@ -1,5 +1,6 @@
 #include "game/LevelManager.h"
 #include "platform/audio/AudioDevice.h"
+#include "play/BusyCores.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
 #include "play/PulseServer.h"
@@ -36,13 +37,15 @@ protected:
     PulseServer _server{TestFolder()};
 };
 
-// Small hands on a level, with its tune under their taps: not a frame of it goes missing on the way to the output.
-TEST_F(SoundServerTest, TheOutputPlaysTheTuneAndTheTapsWithoutAHole) {
+// Small hands on a level, with its tune under their taps, while every core is busy: not a frame of it goes missing on
+// the way to the output.
+TEST_F(SoundServerTest, TheOutputPlaysTheTuneAndTheTapsWithoutAHoleOnABusyMachine) {
     _server.AddOutput();
     {
         RealTimePlayer player({.level = "Cow", .speakers = OpenSpeakers});
         player.WaitUntil([] { return CurrentLevel() == LEVEL_TYPE::Cow; }, "the Cow");
         player.WaitUntil([&] { return IsHeard(); }, "the Cow's tune", kPatience);
+        const BusyCores busy;
         Monkey(player).Play(8);
     }
     const Capture heard = _server.Heard();

@@ -16,6 +16,7 @@
 #include "platform/audio/SdlSpeakers.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/Scene.h"
+#include "play/BusyCores.h"
 #include "play/Capture.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
@@ -63,24 +64,6 @@ private:
     std::filesystem::path _file =
         std::filesystem::temp_directory_path() / fmt::format("hayloft-heard-{}.raw", getpid());
     SdlSpeakers* _speakers = nullptr;
-};
-
-// Keeps every core busy while it lives.
-class BusyCores {
-public:
-    explicit BusyCores(bool isOn) {
-        for (unsigned core = 0; isOn && core < std::thread::hardware_concurrency(); ++core) {
-            _loops.emplace_back([this] {
-                for (std::uint64_t spin = 0; !_isDone.load(std::memory_order_relaxed);)
-                    benchmark::DoNotOptimize(++spin);
-            });
-        }
-    }
-    ~BusyCores() { _isDone = true; }
-
-private:
-    std::atomic<bool> _isDone = false;
-    std::vector<std::jthread> _loops;
 };
 
 void SetFigures(benchmark::State& state, const Capture& heard, const SdlSpeakers::Position& taken) {
