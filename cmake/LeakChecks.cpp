@@ -6,9 +6,12 @@ extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
 
-// D-Bus loses one block when SDL looks for the desktop's message bus. The game itself never calls it.
+// D-Bus loses one block when SDL looks for the desktop's message bus. The game itself never calls it. SDL's driver for
+// a sound server loses blocks of the server's client library when a stream of its dies under it (the server's output
+// gone, or the server stopped) and when it closes a device; the game's own questions to the server lose none, as the
+// tests that ask it again and again without SDL show.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libpulse.so\n";
 }
 
 // The checker keeps a record of each library's thread-local block, and guesses its bounds from the 16 bytes before it

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "play/Capture.h"
 #include "play/Levels.h"
 #include "play/Monkey.h"
+#include "play/PulseServer.h"
 #include "play/RealTimePlayer.h"
 #include "puzzle/panel/PuzzlePanel.h"
 #include "touch/TouchController.h"
@@ -237,6 +239,155 @@ void Pile(benchmark::State& state) {
     }
 }
 
+// When a sound server's output played each frame of what its recorder heard. The recorder gets each stretch moments
+// after the output played it, so the earliest arrival of any frame, less its place in the recording, is when the
+// recording began, late by at most the monitor's own fragment of 10 ms.
+class OutputClock {
+public:
+    explicit OutputClock(std::filesystem::path file)
+        : _file(std::move(file)), _watcher([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    Clock::time_point At(std::int64_t frame) const {
+        const std::scoped_lock lock(_lock);
+        return _start + Frames(frame);
+    }
+    std::int64_t FrameAt(Clock::time_point at) const {
+        const std::scoped_lock lock(_lock);
+        return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kRate>>>(at - _start)
+            .count();
+    }
+
+private:
+    static Clock::duration Frames(std::int64_t frames) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frames) / kRate));
+    }
+    void Watch(const std::stop_token& stop) {
+        constexpr auto kGlance = std::chrono::milliseconds(1);
+        for (bool isFirst = true; !stop.stop_requested(); std::this_thread::sleep_for(kGlance)) {
+            std::error_code error;
+            const auto frames = static_cast<std::int64_t>(std::filesystem::file_size(_file, error) / 8);
+            if (error || frames == 0) continue;
+            const Clock::time_point start = Clock::now() - Frames(frames);
+            const std::scoped_lock lock(_lock);
+            if (std::exchange(isFirst, false) || start < _start) _start = start;
+        }
+    }
+
+    std::filesystem::path _file;
+    mutable std::mutex _lock;
+    Clock::time_point _start = Clock::now();
+    std::jthread _watcher;
+};
+
+// A minute of small hands on the Cow through a sound server of its own, at the game's own settings; the argument keeps
+// every core busy meanwhile.
+void ServerHoles(benchmark::State& state) {
+    constexpr float kPlayTime = 60;
+    for ([[maybe_unused]] auto run : state) {
+        PulseServer server(std::filesystem::temp_directory_path() / fmt::format("hayloft-server-{}", getpid()));
+        server.AddOutput();
+        {
+            RealTimePlayer player({.level = "Cow", .speakers = OpenSpeakers});
+            player.WaitUntil([] { return CurrentLevel() == LEVEL_TYPE::Cow; }, "the Cow");
+            player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.5; }, "the Cow's tune", 30);
+            const BusyCores busy(state.range(0) != 0);
+            Monkey(player).Play(kPlayTime);
+        }
+        const Capture heard = server.Heard();
+        state.SetIterationTime(heard.Seconds());
+        state.counters["holes"] = static_cast<double>(heard.Holes().size());
+        state.counters["peak_dBFS"] = 20 * std::log10(heard.Peak());
+    }
+}
+
+// Fifty presses on a piece in the panel through a sound server, each at a moment between two frames, and for each the
+// time from the press to the first frame of its tap sound at the server's output; the argument keeps every core busy.
+void ServerTapToSound(benchmark::State& state) {
+    constexpr int kTaps = 50;
+    constexpr double kLongestWait = 0.3;
+    constexpr double kSureLikeness = 0.8;
+    for ([[maybe_unused]] auto run : state) {
+        PulseServer server(std::filesystem::temp_directory_path() / fmt::format("hayloft-server-{}", getpid()));
+        server.AddOutput();
+        const OutputClock clock(server.HeardFile());
+        std::vector<Clock::time_point> taps;
+        std::vector<float> sound;
+        {
+            RealTimePlayer player({.level = "Cow", .speakers = OpenSpeakers});
+            player.WaitUntil([] { return PieceOnTop() != nullptr; }, "the panel");
+            player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.5; }, "the Cow's tune", 30);
+            const BusyCores busy(state.range(0) != 0);
+            sound = TapSound();
+            std::mt19937 random(1);
+            for (int tap = 0; tap < kTaps; ++tap) {
+                player.Wait(1);
+                const Vec2 place = PieceOnTop()->GetTransform().Position();
+                const auto frame = std::chrono::duration<double>(player.FrameTime());
+                std::this_thread::sleep_until(player.NextFrame() -
+                                              std::chrono::duration_cast<Clock::duration>(
+                                                  frame * std::uniform_real_distribution<>(0, 1)(random)));
+                taps.push_back(Clock::now());
+                player.Down(0, place);
+                player.Wait(0.2f);
+                player.Up(0);
+            }
+            player.Wait(1);
+        }
+        const Capture heard = server.Heard();
+        std::vector<double> delays;
+        for (const Clock::time_point tap : taps) {
+            const Capture::Start start = heard.Find(sound, clock.FrameAt(tap), std::lround(kLongestWait * kRate));
+            if (start.likeness < kSureLikeness) continue;
+            delays.push_back(std::chrono::duration<double, std::milli>(clock.At(start.frame) - tap).count());
+        }
+        if (delays.size() < taps.size() / 2) {
+            state.SkipWithError("most taps were not heard");
+            break;
+        }
+        std::ranges::sort(delays);
+        const auto rank = [&](double share) {
+            return delays.at(static_cast<size_t>(std::ceil(share * static_cast<double>(delays.size()))) - 1);
+        };
+        state.SetIterationTime(rank(0.5) / 1000);
+        state.counters["median_ms"] = rank(0.5);
+        state.counters["p90_ms"] = rank(0.9);
+        state.counters["unheard"] = static_cast<double>(taps.size() - delays.size());
+        state.counters["least_ms"] = delays.front();
+        state.counters["most_ms"] = delays.back();
+    }
+}
+
+// An output comes to a sound server that has none: the game's last one was taken away, or the game was started before
+// any. The time from its coming until the game's stream plays on it, and until the tune is heard there; the first
+// waits for the next look, the second also for the new null output, which plays out a first block of silence first.
+void ServerOutputComes(benchmark::State& state) {
+    const bool isAtLaunch = state.range(0) != 0;
+    for ([[maybe_unused]] auto run : state) {
+        PulseServer server(std::filesystem::temp_directory_path() / fmt::format("hayloft-server-{}", getpid()));
+        if (!isAtLaunch) server.AddOutput();
+        RealTimePlayer player({.speakers = OpenSpeakers});
+        if (isAtLaunch) {
+            player.Wait(2);
+        } else {
+            player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.5; }, "the menu's tune", 30);
+            server.RemoveOutput();
+            player.Wait(2);
+        }
+        const Clock::time_point comes = Clock::now();
+        server.AddOutput(false);
+        const OutputClock clock(server.HeardFile());
+        player.WaitUntil([&] { return server.GameStreams() > 0; }, "the game's stream", 30);
+        const Clock::time_point streams = Clock::now();
+        player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.2; }, "the tune", 30);
+        const Capture heard = server.Heard();
+        const auto firstSound = heard.Frames() - std::lround(heard.SoundedFor() * kRate);
+        const double heardAfter = std::chrono::duration<double, std::milli>(clock.At(firstSound) - comes).count();
+        state.SetIterationTime(heardAfter / 1000);
+        state.counters["stream_ms"] = std::chrono::duration<double, std::milli>(streams - comes).count();
+        state.counters["heard_ms"] = heardAfter;
+    }
+}
+
 // Each runs once: its time is that of the sound it heard, or of the median tap.
 benchmark::internal::Benchmark* Register(const char* name, void (*function)(benchmark::State&)) {
     return benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -250,6 +401,9 @@ void AddSoundBenchmarks() {
     for (const int period : {SdlSpeakers::kFramesPerPeriod, 2048}) holes->Args({period, 1});
     Register("TapToSound", TapToSound)->ArgName("period")->Arg(256)->Arg(SdlSpeakers::kFramesPerPeriod)->Arg(1024);
     Register("Pile", Pile);
+    Register("ServerHoles", ServerHoles)->ArgName("busy")->Arg(0)->Arg(1);
+    Register("ServerTapToSound", ServerTapToSound)->ArgName("busy")->Arg(0)->Arg(1);
+    Register("ServerOutputComes", ServerOutputComes)->ArgName("at_launch")->Arg(0)->Arg(1);
 }
 
 }  // namespace hayloft

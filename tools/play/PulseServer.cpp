@@ -32,7 +32,8 @@ pid_t Start(const std::vector<std::string>& arguments, const std::filesystem::pa
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int into = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (into < 0 || dup2(into, STDOUT_FILENO) < 0) _exit(1);
+        const int errors = open((output.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (into < 0 || errors < 0 || dup2(into, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(1);
         if (!home.empty()) {
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
@@ -78,6 +79,8 @@ PulseServer::PulseServer(const std::filesystem::path& folder) : _folder(folder /
 PulseServer::~PulseServer() {
     StopRecording();
     End(_server);
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
     unsetenv("PULSE_SERVER");
     if (_chosenDriver) setenv("SDL_AUDIODRIVER", _chosenDriver->c_str(), 1);
 }
@@ -96,7 +99,7 @@ std::string PulseServer::Control(const std::string& command) const {
     return output;
 }
 
-void PulseServer::AddOutput() {
+void PulseServer::AddOutput(bool waitsUntilItPlays) {
     StopRecording();
     const std::string name = fmt::format("output-{}", ++_outputs);
     // Floats, as the game sends, so that what it played is heard exactly.
@@ -109,7 +112,7 @@ void PulseServer::AddOutput() {
         Start({"parec", "-d", name + ".monitor", "--format=float32le",
                fmt::format("--rate={}", LoopbackAudioDevice::kRate), "--channels=2", "--raw", "--latency-msec=10"},
               _heard, {});
-    for (const auto end = Clock::now() + kPatience; Heard().Seconds() < 0.1;) {
+    for (const auto end = Clock::now() + kPatience; waitsUntilItPlays && Heard().Seconds() < 0.1;) {
         if (Clock::now() > end) throw std::runtime_error("the sound server's output does not play");
         std::this_thread::sleep_for(kGlance);
     }

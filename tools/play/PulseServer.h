@@ -25,17 +25,19 @@ public:
     // Where a client finds it.
     std::string Address() const;
 
-    // A new output, which becomes the server's default; from now on the recorder hears that one. It returns once the
-    // output plays in step with the clock, which a new null output only does after its first two seconds.
-    void AddOutput();
+    // A new output, which becomes the server's default; from now on the recorder hears that one. Unless told not to
+    // wait, it returns once the output plays in step with the clock, which a new null output only does after its first
+    // two seconds.
+    void AddOutput(bool waitsUntilItPlays = true);
     // The output goes, as a sound card that is pulled out. The recorder keeps what it heard.
     void RemoveOutput();
     // The server stops answering, as a hung one does, and then goes on.
     void Freeze();
     void Thaw();
 
-    // What the current output played since it was added.
+    // What the current output played since it was added, and the file that the recorder writes it into.
     Capture Heard() const;
+    const std::filesystem::path& HeardFile() const { return _heard; }
     // How many of the game's streams play on the current output now.
     int GameStreams() const;
 

@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 // How soon a lost output is noticed, and how often another is looked for while none plays.
 constexpr auto kLookEvery = std::chrono::milliseconds(100);
-constexpr auto kTryAgainEvery = std::chrono::seconds(1);
+constexpr auto kTryAgainEvery = std::chrono::milliseconds(500);
 // A sound server that has not answered by then is taken for hung until the next try.
 constexpr auto kServerPatience = std::chrono::seconds(2);
 // An output that plays and then takes nothing for this long, or for eight periods if that is longer, is gone, whatever

@@ -13,7 +13,7 @@ namespace hayloft {
 // The system's sound output. The output pulls the limited mix from its own thread, a period at a time, exactly as
 // much as it asks for, so no queue can run short while the game is busy. Everything that may keep a thread waiting,
 // opening an output, finding a lost one again and closing it, happens on a thread beside the game's, which looks for
-// an output at once and then once a second until one plays; meanwhile the mix goes on at the pace it would play,
+// an output at once and then twice a second until one plays; meanwhile the mix goes on at the pace it would play,
 // unheard, so that the game plays on silently and the sound comes in where it would be by then.
 class SdlSpeakers final : public AudioDevice {
 public:
