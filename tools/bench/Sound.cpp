@@ -123,6 +123,25 @@ const Puzzle_Slot* PieceOnTop() {
     return nullptr;
 }
 
+// The times from a press to its sound, of those taps that were heard; false when most were not.
+bool SetTapFigures(benchmark::State& state, std::vector<double> delays, size_t taps) {
+    if (delays.size() < taps / 2) {
+        state.SkipWithError("most taps were not heard");
+        return false;
+    }
+    std::ranges::sort(delays);
+    const auto rank = [&](double share) {
+        return delays.at(static_cast<size_t>(std::ceil(share * static_cast<double>(delays.size()))) - 1);
+    };
+    state.SetIterationTime(rank(0.5) / 1000);
+    state.counters["median_ms"] = rank(0.5);
+    state.counters["p90_ms"] = rank(0.9);
+    state.counters["unheard"] = static_cast<double>(taps - delays.size());
+    state.counters["least_ms"] = delays.front();
+    state.counters["most_ms"] = delays.back();
+    return true;
+}
+
 // Fifty presses on a piece in the panel, each at a moment between two frames as a real one comes, and for each the
 // time until the first frame of its tap sound reaches the device. A device that plays a period as it takes it plays
 // that frame then; one that keeps a second period queued, one period later.
@@ -171,20 +190,7 @@ void TapToSound(benchmark::State& state) {
                                     std::chrono::duration<double>(static_cast<double>(start.frame - playing) / kRate));
             delays.push_back(std::chrono::duration<double, std::milli>(played - tap.at).count());
         }
-        if (delays.size() < taps.size() / 2) {
-            state.SkipWithError("most taps were not heard");
-            break;
-        }
-        std::ranges::sort(delays);
-        const auto rank = [&](double share) {
-            return delays.at(static_cast<size_t>(std::ceil(share * static_cast<double>(delays.size()))) - 1);
-        };
-        state.SetIterationTime(rank(0.5) / 1000);
-        state.counters["median_ms"] = rank(0.5);
-        state.counters["p90_ms"] = rank(0.9);
-        state.counters["unheard"] = static_cast<double>(taps.size() - delays.size());
-        state.counters["least_ms"] = delays.front();
-        state.counters["most_ms"] = delays.back();
+        if (!SetTapFigures(state, delays, taps.size())) break;
         state.counters["period_ms"] = 1000.0 * framesPerPeriod / kRate;
     }
 }
@@ -340,20 +346,7 @@ void ServerTapToSound(benchmark::State& state) {
             if (start.likeness < kSureLikeness) continue;
             delays.push_back(std::chrono::duration<double, std::milli>(clock.At(start.frame) - tap).count());
         }
-        if (delays.size() < taps.size() / 2) {
-            state.SkipWithError("most taps were not heard");
-            break;
-        }
-        std::ranges::sort(delays);
-        const auto rank = [&](double share) {
-            return delays.at(static_cast<size_t>(std::ceil(share * static_cast<double>(delays.size()))) - 1);
-        };
-        state.SetIterationTime(rank(0.5) / 1000);
-        state.counters["median_ms"] = rank(0.5);
-        state.counters["p90_ms"] = rank(0.9);
-        state.counters["unheard"] = static_cast<double>(taps.size() - delays.size());
-        state.counters["least_ms"] = delays.front();
-        state.counters["most_ms"] = delays.back();
+        if (!SetTapFigures(state, delays, taps.size())) break;
     }
 }
 
