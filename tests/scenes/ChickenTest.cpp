@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "motion/ObjectSize.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "puzzle/plugins/Puzzle_ObjectPlugin_SkeletonAnim.h"
@@ -28,11 +31,13 @@ protected:
         Wait(2);
     }
 
-    // The walkers cross each other's way, so this waits for its turn in front.
+    // The walkers cross each other's way, and pass in front of the props, so this waits until nothing in front of it
+    // covers its middle.
     void TapWhenClear(const std::string& path) {
         const auto isClear = [&] {
+            const TouchObject& mine = Find<TouchObject>(path);
             return std::ranges::none_of(All<TouchObject>(), [&](const TouchObject* other) {
-                return other != &Find<TouchObject>(path) && other->HitBounds() &&
+                return other != &mine && other->GetZOrder() <= mine.GetZOrder() && other->HitBounds() &&
                        other->HitBounds()->Contains(CenterOf(path));
             });
         };
@@ -159,6 +164,44 @@ TEST_F(ChickenTest, AHoppingBirdsShadowShrinksAndComesBackToItsOwnSize) {
     }
 }
 
+// How far apart two birds stand, as a share of what keeps one from standing in the other: 1 or more is apart. Level in
+// x, two stand one behind the other only when their rows are about as far apart as the one in front is tall (a comb or
+// a tail may reach into the other's row); otherwise their middles keep some way apart in x, as hens in a yard do.
+float Apartness(const Rect& one, const Rect& two) {
+    const float frontHeight = one.Min().y < two.Min().y ? one.height : two.height;
+    const float shared = std::min(one.Max().y, two.Max().y) - std::max(one.Min().y, two.Min().y);
+    if (shared <= 0.3f * frontHeight) return std::numeric_limits<float>::infinity();
+    return std::abs(one.Center().x - two.Center().x) / (0.6f * std::min(one.width, two.width));
+}
+
+TEST_F(ChickenTest, TheWalkersStandApartAtTheSolveAndAfterOnEveryShapeAndSeed) {
+    constexpr std::string_view kWalkers[] = {"Rooster", "WhiteHen", "GingerHen", "Pullet"};
+    for (const IntVec2 size : {kTablet, kWide, kDoubleWide, kUpright}) {
+        for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+            SCOPED_TRACE(testing::PrintToString(size) + " seed " + std::to_string(seed));
+            Open(LEVEL_TYPE::Chicken, size, seed);
+            Do("solve");
+            float worst = std::numeric_limits<float>::infinity();
+            std::string when;
+            for (int step = 0; step <= 100; ++step) {
+                for (std::size_t a = 0; a < std::size(kWalkers); ++a) {
+                    for (std::size_t b = a + 1; b < std::size(kWalkers); ++b) {
+                        const Rect one = Find<ObjectSize>(kWalkers[a]).GetObjectRect();
+                        const Rect two = Find<ObjectSize>(kWalkers[b]).GetObjectRect();
+                        if (Apartness(one, two) >= worst) continue;
+                        worst = Apartness(one, two);
+                        when = fmt::format("{} at ({:.2f}, {:.2f}) and {} at ({:.2f}, {:.2f}), {:.1f} s on",
+                                           kWalkers[a], one.Center().x, one.Min().y, kWalkers[b], two.Center().x,
+                                           two.Min().y, step * 0.1f);
+                    }
+                }
+                Wait(0.1f);
+            }
+            EXPECT_GE(worst, 1) << when;
+        }
+    }
+}
+
 TEST_F(ChickenTest, TheBirdFliesOutOfSightAndBackToItsPost) {
     OpenSolved(LEVEL_TYPE::Chicken);
     const Vec2 post = PositionOf("Bird");
@@ -174,7 +217,7 @@ TEST_F(ChickenTest, HensAreStillFedAndEggsStillHatchAfterTheMonkey) {
         OpenSolved(LEVEL_TYPE::Chicken, kTablet, seed);
         Do("monkey:120 wait:40");
         // Whatever the monkey left in the hay hatches and leaves.
-        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,-0.05 wait:1.5");
+        for (int tap = 0; tap < 6; ++tap) Do("tap:-1.02,0.08 wait:1.5");
         Do("wait:6");
         ForgetSounds();
         Tap("Girl");
