@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +125,30 @@ const Puzzle_Slot* PieceOnTop() {
     return nullptr;
 }
 
+// How many presses the tap rows make, how long after each its sound is looked for, and how closely what is found must
+// follow the tap's sound for the tap to count as heard.
+constexpr int kTaps = 50;
+constexpr double kLongestWait = 0.3;
+constexpr double kSureLikeness = 0.8;
+
+// Presses the piece at the head of the panel, a second apart, each at a moment between two frames as a real press
+// comes; `pressing` runs at the moment of each, before the game sees it.
+void PressThePanel(RealTimePlayer& player, const std::function<void()>& pressing) {
+    std::mt19937 random(1);
+    for (int tap = 0; tap < kTaps; ++tap) {
+        player.Wait(1);
+        const Vec2 place = PieceOnTop()->GetTransform().Position();
+        const auto frame = std::chrono::duration<double>(player.FrameTime());
+        std::this_thread::sleep_until(player.NextFrame() - std::chrono::duration_cast<Clock::duration>(
+                                                               frame * std::uniform_real_distribution<>(0, 1)(random)));
+        pressing();
+        player.Down(0, place);
+        player.Wait(0.2f);
+        player.Up(0);
+    }
+    player.Wait(1);
+}
+
 // The times from a press to its sound, of those taps that were heard; false when most were not.
 bool SetTapFigures(benchmark::State& state, std::vector<double> delays, size_t taps) {
     if (delays.size() < taps / 2) {
@@ -146,10 +172,6 @@ bool SetTapFigures(benchmark::State& state, std::vector<double> delays, size_t t
 // time until the first frame of its tap sound reaches the device. A device that plays a period as it takes it plays
 // that frame then; one that keeps a second period queued, one period later.
 void TapToSound(benchmark::State& state) {
-    constexpr int kTaps = 50;
-    constexpr double kLongestWait = 0.3;
-    // Below this the tap's sound is not what was found, and the tap counts as unheard.
-    constexpr double kSureLikeness = 0.8;
     const auto framesPerPeriod = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto run : state) {
         DiskOutput output(framesPerPeriod);
@@ -163,20 +185,7 @@ void TapToSound(benchmark::State& state) {
             RealTimePlayer player({.level = "Cow", .speakers = output.Speakers()});
             player.WaitUntil([] { return PieceOnTop() != nullptr; }, "the panel");
             sound = TapSound();
-            std::mt19937 random(1);
-            for (int tap = 0; tap < kTaps; ++tap) {
-                player.Wait(1);
-                const Vec2 place = PieceOnTop()->GetTransform().Position();
-                const auto frame = std::chrono::duration<double>(player.FrameTime());
-                std::this_thread::sleep_until(player.NextFrame() -
-                                              std::chrono::duration_cast<Clock::duration>(
-                                                  frame * std::uniform_real_distribution<>(0, 1)(random)));
-                taps.push_back({Clock::now(), output.Opened().Taken()});
-                player.Down(0, place);
-                player.Wait(0.2f);
-                player.Up(0);
-            }
-            player.Wait(1);
+            PressThePanel(player, [&] { taps.push_back({Clock::now(), output.Opened().Taken()}); });
         }
         const Capture heard = output.Heard();
         std::vector<double> delays;
@@ -245,43 +254,51 @@ void Pile(benchmark::State& state) {
     }
 }
 
-// When a sound server's output played each frame of what its recorder heard. The recorder gets each stretch moments
-// after the output played it, so the earliest arrival of any frame, less its place in the recording, is when the
-// recording began, late by at most the monitor's own fragment of 10 ms.
-class OutputClock {
+// When each frame of what a sound server's output played reached the recorder at its monitor: the recording file is
+// looked at every millisecond, from a thread that runs before the busy loops where the system lets it.
+class MonitorClock {
 public:
-    explicit OutputClock(std::filesystem::path file)
+    explicit MonitorClock(std::filesystem::path file)
         : _file(std::move(file)), _watcher([this](const std::stop_token& stop) { Watch(stop); }) {}
 
+    // When the frame arrived; the last look's time while it has not.
     Clock::time_point At(std::int64_t frame) const {
         const std::scoped_lock lock(_lock);
-        return _start + Frames(frame);
+        const auto arrival = std::ranges::upper_bound(_arrivals, frame, std::less(),
+                                                      [](const Arrival& arrival) { return arrival.frames - 1; });
+        return arrival == _arrivals.end() ? Clock::now() : arrival->at;
     }
-    std::int64_t FrameAt(Clock::time_point at) const {
+    // How many frames had arrived by then.
+    std::int64_t FramesBy(Clock::time_point at) const {
         const std::scoped_lock lock(_lock);
-        return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kRate>>>(at - _start)
-            .count();
+        const auto after = std::ranges::upper_bound(_arrivals, at, std::less(), &Arrival::at);
+        return after == _arrivals.begin() ? 0 : std::prev(after)->frames;
     }
 
 private:
-    static Clock::duration Frames(std::int64_t frames) {
-        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frames) / kRate));
-    }
+    struct Arrival {
+        std::int64_t frames;
+        Clock::time_point at;
+    };
+
     void Watch(const std::stop_token& stop) {
         constexpr auto kGlance = std::chrono::milliseconds(1);
-        for (bool isFirst = true; !stop.stop_requested(); std::this_thread::sleep_for(kGlance)) {
+        const sched_param first{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &first);
+        for (std::int64_t seen = 0; !stop.stop_requested(); std::this_thread::sleep_for(kGlance)) {
             std::error_code error;
-            const auto frames = static_cast<std::int64_t>(std::filesystem::file_size(_file, error) / 8);
-            if (error || frames == 0) continue;
-            const Clock::time_point start = Clock::now() - Frames(frames);
+            const auto frames =
+                static_cast<std::int64_t>(std::filesystem::file_size(_file, error) / (2 * sizeof(float)));
+            if (error || frames <= seen) continue;
+            seen = frames;
             const std::scoped_lock lock(_lock);
-            if (std::exchange(isFirst, false) || start < _start) _start = start;
+            _arrivals.push_back({frames, Clock::now()});
         }
     }
 
     std::filesystem::path _file;
     mutable std::mutex _lock;
-    Clock::time_point _start = Clock::now();
+    std::vector<Arrival> _arrivals;
     std::jthread _watcher;
 };
 
@@ -309,13 +326,10 @@ void ServerHoles(benchmark::State& state) {
 // Fifty presses on a piece in the panel through a sound server, each at a moment between two frames, and for each the
 // time from the press to the first frame of its tap sound at the server's output; the argument keeps every core busy.
 void ServerTapToSound(benchmark::State& state) {
-    constexpr int kTaps = 50;
-    constexpr double kLongestWait = 0.3;
-    constexpr double kSureLikeness = 0.8;
     for ([[maybe_unused]] auto run : state) {
         PulseServer server(std::filesystem::temp_directory_path() / fmt::format("hayloft-server-{}", getpid()));
         server.AddOutput();
-        const OutputClock clock(server.HeardFile());
+        const MonitorClock clock(server.HeardFile());
         std::vector<Clock::time_point> taps;
         std::vector<float> sound;
         {
@@ -324,25 +338,12 @@ void ServerTapToSound(benchmark::State& state) {
             player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.5; }, "the Cow's tune", 30);
             const BusyCores busy(state.range(0) != 0);
             sound = TapSound();
-            std::mt19937 random(1);
-            for (int tap = 0; tap < kTaps; ++tap) {
-                player.Wait(1);
-                const Vec2 place = PieceOnTop()->GetTransform().Position();
-                const auto frame = std::chrono::duration<double>(player.FrameTime());
-                std::this_thread::sleep_until(player.NextFrame() -
-                                              std::chrono::duration_cast<Clock::duration>(
-                                                  frame * std::uniform_real_distribution<>(0, 1)(random)));
-                taps.push_back(Clock::now());
-                player.Down(0, place);
-                player.Wait(0.2f);
-                player.Up(0);
-            }
-            player.Wait(1);
+            PressThePanel(player, [&] { taps.push_back(Clock::now()); });
         }
         const Capture heard = server.Heard();
         std::vector<double> delays;
         for (const Clock::time_point tap : taps) {
-            const Capture::Start start = heard.Find(sound, clock.FrameAt(tap), std::lround(kLongestWait * kRate));
+            const Capture::Start start = heard.Find(sound, clock.FramesBy(tap), std::lround(kLongestWait * kRate));
             if (start.likeness < kSureLikeness) continue;
             delays.push_back(std::chrono::duration<double, std::milli>(clock.At(start.frame) - tap).count());
         }
@@ -368,7 +369,7 @@ void ServerOutputComes(benchmark::State& state) {
         }
         const Clock::time_point comes = Clock::now();
         server.AddOutput(false);
-        const OutputClock clock(server.HeardFile());
+        const MonitorClock clock(server.HeardFile());
         player.WaitUntil([&] { return server.GameStreams() > 0; }, "the game's stream", 30);
         const Clock::time_point streams = Clock::now();
         player.WaitUntil([&] { return server.Heard().SoundedFor() > 0.2; }, "the tune", 30);
