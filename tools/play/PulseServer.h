@@ -8,6 +8,7 @@
 #include <string>
 
 #include "play/Capture.h"
+#include "play/Programs.h"
 
 namespace hayloft {
 
@@ -42,16 +43,17 @@ public:
     int GameStreams() const;
 
 private:
-    std::string Control(const std::string& command) const;
     void StopRecording();
 
     std::filesystem::path _folder;
+    EnvironmentChange _address{"PULSE_SERVER", Address()};
+    // The game chooses its output itself here, as on a desktop.
+    EnvironmentChange _driver{"SDL_AUDIODRIVER", std::nullopt};
     pid_t _server = -1;
     pid_t _recorder = -1;
     int _outputs = 0;
     std::string _module;
     std::filesystem::path _heard;
-    std::optional<std::string> _chosenDriver;
 };
 
 // A sound server that takes every connection and never answers, as a hung one does, while this lives.
