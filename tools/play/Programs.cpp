@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/audio/AudioDevice.h"
@@ -32,27 +35,52 @@ constexpr auto kGlance = std::chrono::milliseconds(20);
 pid_t StartProgram(const std::vector<std::string>& arguments, const std::filesystem::path& output,
                    const std::vector<std::pair<std::string, std::string>>& environment,
                    const std::vector<int>& sockets) {
+    // Made before the fork: the child of a process with other threads may only make calls that take no lock, such as
+    // an allocation, until it runs the program.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+        if (std::ranges::none_of(environment, [&](const auto& change) { return change.first == name; })) {
+            variables.emplace_back(*variable);
+        }
+    }
+    for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+    // The service manager's way: the sockets from the first descriptor after the standard ones on, and a count that
+    // names the program, so that its own children do not take them for theirs. The program's number is written in
+    // once it is known.
+    constexpr int kFirstSocket = 3;
+    const std::string listenPid = "LISTEN_PID=";
+    if (!sockets.empty()) {
+        variables.push_back(fmt::format("LISTEN_FDS={}", sockets.size()));
+        variables.push_back(listenPid + std::string(std::numeric_limits<pid_t>::digits10 + 1, '\0'));
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const std::string errorsFile = output.string() + ".log";
+
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int into = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const int errors = open((output.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (into < 0 || errors < 0 || dup2(into, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(1);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        // The service manager's way: the sockets from the first descriptor after the standard ones on, and a count
-        // that names the program, so that its own children do not take them for theirs.
-        constexpr int kFirstSocket = 3;
         for (size_t index = 0; index < sockets.size(); ++index) {
-            if (dup2(sockets[index], kFirstSocket + static_cast<int>(index)) < 0) _exit(1);
+            const int to = kFirstSocket + static_cast<int>(index);
+            // One already in its place would keep its mark to be closed as the program starts; only a copy loses it.
+            if ((sockets[index] == to ? fcntl(to, F_SETFD, 0) : dup2(sockets[index], to)) < 0) _exit(1);
         }
         if (!sockets.empty()) {
-            setenv("LISTEN_FDS", std::to_string(sockets.size()).c_str(), 1);
-            setenv("LISTEN_PID", std::to_string(getpid()).c_str(), 1);
+            char* digit = envp[envp.size() - 2] + listenPid.size();
+            char reversed[std::numeric_limits<pid_t>::digits10 + 1];
+            int count = 0;
+            for (pid_t rest = getpid(); rest > 0; rest /= 10) reversed[count++] = static_cast<char>('0' + rest % 10);
+            while (count > 0) *digit++ = reversed[--count];
         }
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (child < 0) throw std::runtime_error("cannot start " + arguments[0]);
