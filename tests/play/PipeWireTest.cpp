@@ -91,8 +91,10 @@ TEST_P(PipeWireTest, AGameStartedBeforeTheSessionManagerIsHeardOnceItIsUp) {
     _server->StartTheSessionManager();
     player.WaitUntil([&] { return IsHeard(); }, "the tune once the session manager is up", kPatience);
     ExpectTheWay();
-    // An output that took nothing while no one linked it may have been given up once, and said so once.
-    EXPECT_THAT(Warnings(), testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(kGone)));
+    // Until the session manager names an output the server may have none, or an output that took nothing while no one
+    // linked it may have been given up: either is said once at most.
+    EXPECT_THAT(Warnings(), testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(kGone),
+                                           testing::ElementsAre("No sound device: playing silently")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PipeWireTest,
