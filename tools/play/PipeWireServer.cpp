@@ -138,10 +138,17 @@ void PipeWireServer::Start(bool startsTheSessionManager) {
 
 void PipeWireServer::StartTheSessionManager() {
     _sessionManager = StartPart("wireplumber");
-    // The session manager is up once it has linked the recorder to the output.
-    _heard = _folder / fmt::format("heard-{}.raw", ++_recordings);
-    _recorder = StartRecorder(kOutput, _heard);
-    WaitUntilItPlays(_heard);
+    // The session manager is up once it has linked the recorder to the output. One that is slow to start on a busy
+    // machine may leave a recorder's stream unlinked for good, so the recorder is made anew until it hears the output.
+    constexpr int kTries = 4;
+    constexpr auto kTry = std::chrono::seconds(5);
+    for (int recorder = 1;; ++recorder) {
+        _heard = _folder / fmt::format("heard-{}.raw", ++_recordings);
+        _recorder = StartRecorder(kOutput, _heard);
+        if (PlaysWithin(_heard, kTry)) return;
+        EndProgram(_recorder);
+        if (recorder == kTries) throw std::runtime_error("the sound server's output does not play");
+    }
 }
 
 void PipeWireServer::Stop() {

@@ -132,11 +132,16 @@ pid_t StartRecorder(const std::string& output, const std::filesystem::path& file
         file);
 }
 
-void WaitUntilItPlays(const std::filesystem::path& file) {
-    for (const auto end = Clock::now() + kPatience; Capture::Read(file).Seconds() < 0.1;) {
-        if (Clock::now() > end) throw std::runtime_error("the sound server's output does not play");
+bool PlaysWithin(const std::filesystem::path& file, std::chrono::seconds patience) {
+    for (const auto end = Clock::now() + patience; Capture::Read(file).Seconds() < 0.1;) {
+        if (Clock::now() > end) return false;
         std::this_thread::sleep_for(kGlance);
     }
+    return true;
+}
+
+void WaitUntilItPlays(const std::filesystem::path& file) {
+    if (!PlaysWithin(file, kPatience)) throw std::runtime_error("the sound server's output does not play");
 }
 
 EnvironmentChange::EnvironmentChange(std::string name, const std::optional<std::string>& value)

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ void WaitUntilTheServerAnswers();
 pid_t StartRecorder(const std::string& output, const std::filesystem::path& file);
 // Returns once a recorder that has just started hears the output play, which is when it plays in step with the clock.
 void WaitUntilItPlays(const std::filesystem::path& file);
+// Whether it does within that time.
+bool PlaysWithin(const std::filesystem::path& file, std::chrono::seconds patience);
 
 // A variable of this process's environment, which the game in it reads, set or unset while this lives.
 class EnvironmentChange {
